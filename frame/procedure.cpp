@@ -1,0 +1,1 @@
+#include "frame/module.h"

@@ -1,0 +1,61 @@
+// Files and folders. A path is UTF-8, takes "\" and "/", is relative to the current folder, and
+// finds what exists whatever the case of its name.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/system/error.h"
+
+namespace dialisis {
+
+// The absolute path as the operating system spells it; parts that do not exist stay as given.
+std::string resolvePath(std::string_view path);
+std::string joinPath(std::string_view folder, std::string_view name);
+// What follows the last "\" or "/".
+std::string baseName(std::string_view path);
+bool samePath(std::string_view a, std::string_view b);
+
+bool fileExists(std::string_view path);
+bool folderExists(std::string_view path);
+bool folderIsWritable(std::string_view path);
+// 0 when there is no such file.
+int64_t fileSize(std::string_view path);
+
+std::string currentFolder();
+Code setCurrentFolder(std::string_view path);
+// Succeeds when the folder already exists.
+Code makeFolder(std::string_view path);
+
+// These three answer AccessDenied when the file to lose is in use at any station.
+Code removeFile(std::string_view path);
+// Calls `write` with a new path beside `target`; when it succeeds, syncs that file and renames it
+// over the target. Any failure leaves the old target whole and nothing else behind.
+Code replaceFile(std::string_view target, const std::function<Code(const std::string&)>& write);
+// Byte for byte, through replaceFile. Copying a file onto itself succeeds and changes nothing.
+// Keyed files are copied by KeyedFile::copyTo instead.
+Code copyFile(std::string_view source, std::string_view target);
+
+// Marks a file as in use, for every station, while it lives; a killed process leaves no mark. The
+// lock is held on a side file, because closing any descriptor of a database drops SQLite's locks.
+class InUse {
+ public:
+  enum Mode { Shared, Exclusive };
+
+  InUse() = default;
+  InUse(const InUse&) = delete;
+  InUse& operator=(const InUse&) = delete;
+  ~InUse() { release(); }
+
+  // Shared waits briefly for a replacement under way, then answers Locked. Exclusive answers
+  // AccessDenied at once when anyone, this process included, uses the file.
+  Code acquire(std::string_view path, Mode mode);
+  void release();
+
+ private:
+  intptr_t handle_ = -1;
+};
+
+}  // namespace dialisis

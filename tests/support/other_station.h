@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace dialisis {
+
+class KeyedFile;
+
+// Another program on the same folder, which reaches the files through plain SQL. A statement names
+// tables as their files' labels; a file that is missing is created first. SQL that fails, fails the
+// test.
+class OtherStation {
+ public:
+  ~OtherStation() { unlock(); }
+
+  void run(const std::string& sql);
+  // Each row with "|" between its columns.
+  std::vector<std::string> rows(const std::string& sql);
+  // The only row, likewise; empty when there is none.
+  std::string value(const std::string& sql);
+
+  // Holds the file as in the middle of a transaction, until unlock().
+  void lock(KeyedFile& file);
+  void unlock();
+
+ private:
+  std::vector<sqlite3*> locks_;
+};
+
+}  // namespace dialisis

@@ -4,6 +4,7 @@
 //   @n8.2         a number in 8 characters, with 2 decimals and its thousands grouped
 //   @n_8  @n08    without grouping; filled with blanks or with zeros
 //   @n-8.2        admits a sign
+//   @n_9`2        with a decimal comma; otherwise "." is the mark and "," groups
 //   @d6  @d17     dd/mm/yyyy
 //   @d14          mm/yyyy
 //   @t1           hh:mm, from hundredths of a second
@@ -35,6 +36,7 @@ struct Picture {
   bool grouped = false;
   bool zeroFilled = false;
   bool sign = false;
+  bool decimalComma = false;
   bool blankWhenZero = false;
   std::string pattern;
 };

@@ -24,6 +24,10 @@ DataFolder::~DataFolder() {
   fs::remove_all(path_, ignored);
 }
 
+std::string builtFile(const std::string& path) {
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / path;
+}
+
 std::string readBytes(const std::string& path) {
   std::ostringstream bytes;
   bytes << std::ifstream(path, std::ios::binary).rdbuf();

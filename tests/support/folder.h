@@ -19,6 +19,9 @@ class DataFolder {
   std::string path_;
 };
 
+// A product of this build, such as "bin/dialisis-demo".
+std::string builtFile(const std::string& path);
+
 // Bytes as they are on the disk; empty when there is no such file.
 std::string readBytes(const std::string& path);
 void writeBytes(const std::string& path, std::string_view bytes);

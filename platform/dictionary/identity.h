@@ -1,0 +1,25 @@
+// The four fields by which files know a patient.
+#pragma once
+
+#include <vector>
+
+#include "platform/data/keyed_file.h"
+
+namespace dialisis {
+
+#define IDENTIDAD_FIELDS(FIELD)   \
+  FIELD(CodigoMutual, int16_t)    \
+  FIELD(NroAfiliado, Decimal<15>) \
+  FIELD(Letra, Text<3>)           \
+  FIELD(CodigoCentro, int16_t)
+
+// The parts of a key: insurer, affiliate number, letter and centre, and then `rest`.
+template <class Record>
+std::vector<KeyPart> identityKey(Record& record, const std::vector<KeyPart>& rest = {}) {
+  std::vector<KeyPart> parts = {record.CodigoMutual, record.NroAfiliado, record.Letra,
+                                record.CodigoCentro};
+  parts.insert(parts.end(), rest.begin(), rest.end());
+  return parts;
+}
+
+}  // namespace dialisis

@@ -46,7 +46,8 @@ struct Error {
 // back leave it as it is.
 const Error& lastError();
 
-// For the operations themselves: each notes the outcome and returns its code.
+// For the operations themselves: each notes the outcome and returns its code. An error without a
+// message gets its code's own.
 Code succeed();
 Code fail(Code code);
 Code fail(Error error);

@@ -24,6 +24,8 @@ class Date {
 
   int32_t number() const { return number_; }
   bool empty() const { return number_ == 0; }
+  // False for a number that arithmetic has taken outside the calendar; the empty date is valid.
+  bool valid() const;
   // All 0 for the empty date.
   int day() const;
   int month() const;
@@ -46,6 +48,7 @@ class Date {
   int32_t number_ = 0;
 };
 
+// 0 for a month that does not exist.
 int daysInMonth(int month, int year);
 
 // Hundredths of a second since midnight.

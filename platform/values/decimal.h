@@ -33,6 +33,8 @@ class Number {
   double toDouble() const;
   // The plain form used in messages: no grouping, "." as its mark, no trailing zeros.
   std::string str() const;
+  // The same with exactly `places` decimals.
+  std::string fixed(int places) const;
 
   friend Number operator+(Number a, Number b);
   friend Number operator-(Number a, Number b);
@@ -46,6 +48,9 @@ class Number {
  private:
   __extension__ using Units = __int128;
   static constexpr Units kOne = 1'000'000'000'000'000'000;
+  static constexpr Units kLargest = kOne * kOne * 100 - 1;
+  __extension__ static Number fromMagnitude(unsigned __int128 magnitude, bool negative);
+
   Units units_ = 0;
 };
 

@@ -41,8 +41,8 @@ struct Picture {
   std::string pattern;
 };
 
-// Without filling blanks. A number wider than its picture comes out whole; a text is cut at the
-// picture's width; the empty date is always blank.
+// Without filling blanks. A number wider than its picture gives up its grouping and comes out
+// whole; a text is cut at the picture's width; the empty date is always blank.
 std::string format(const Value& value, const Picture& picture);
 // The same filled with blanks to the picture's width: numbers to the right, texts to the left.
 std::string formatPadded(const Value& value, const Picture& picture);
@@ -50,8 +50,10 @@ std::string formatPadded(const Value& value, const Picture& picture);
 std::string formatForEditing(const Value& value, const Picture& picture);
 
 // What a person typed, or nothing when it does not fit the picture. Blank is 0 or the empty date.
-// A number takes "." or "," as its decimal mark and is refused rather than misread. A date is day
-// first, with or without separators, its year in two or four digits; a month gives its first day.
+// A number takes "." or "," as its decimal mark and is refused rather than misread: "7.000" is
+// refused wherever seven thousand would fit too. Only digits and sign count against the width.
+// A date is day first, with or without separators, from 1801 to 2099; a year of two digits lies at
+// most five years ahead. A month gives its first day.
 std::optional<Value> parse(std::string_view typed, const Picture& picture);
 
 }  // namespace dialisis

@@ -1,4 +1,5 @@
-// Texts. Every std::string of the program is UTF-8, and widths count characters, not bytes.
+// Texts. Every std::string of the program is UTF-8, and widths count characters, not bytes. A byte
+// that is not valid UTF-8 counts as one character.
 #pragma once
 
 #include <compare>
@@ -7,6 +8,7 @@
 
 namespace dialisis {
 
+bool isUtf8(std::string_view bytes);
 int length(std::string_view text);
 // `count` characters from the 0-based character `first`; fewer where the text ends.
 std::string_view slice(std::string_view text, int first, int count);

@@ -200,7 +200,23 @@ struct FileDialogView {
   std::vector<Kind> kinds;
 };
 
-using LayerContent = std::variant<WindowView, MessageView, PopupView, FileDialogView>;
+struct Document;
+
+// The previewer. Answered with the number of copies to print, 0 when it is closed.
+struct PreviewView {
+  std::shared_ptr<const Document> document;
+};
+
+// The station's printer, which needs no user. Without a document it is only asked whether it makes
+// copies by itself, and answers 1 or 0. A job is answered with 1 and, when it went to a PDF, that
+// file's path as the text; or with 0 and the cause of its failure.
+struct PrinterView {
+  std::shared_ptr<const Document> document;
+  int copies = 1;
+};
+
+using LayerContent =
+    std::variant<WindowView, MessageView, PopupView, FileDialogView, PreviewView, PrinterView>;
 
 struct Layer {
   // Never used twice in a process.

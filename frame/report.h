@@ -1,0 +1,90 @@
+// The report pattern: the preview question, a progress window that reads a view and can be
+// cancelled, the notice of an empty report, and the previewer or the printer.
+//
+//   Report({.title = "Ordenes de prestación",
+//           .files = {Centros, PAMIOPS},
+//           .file = PAMIOPS,
+//           .order = &PAMIOPS.KeyNombre,
+//           .filter = {"PAM9:CUENTA = GLO:CUENTA"},
+//           .header = [](const PageInfo&) { return pageHeading({...}).add(kOrders.heading()); },
+//           .footer = [](const PageInfo& page) { return pageFooter(page.dateAndTime()); },
+//           .detail = [](ReportRun& run) { run.print(kOrders.row({...})); }})
+//       .run();
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/view.h"
+#include "platform/printing/letterhead.h"
+#include "platform/printing/printer.h"
+#include "platform/printing/table.h"
+
+namespace dialisis {
+
+// What a report's own steps can do with the run.
+class ReportRun : public Printer {
+ public:
+  using Printer::Printer;
+
+  // Ends the run when the step returns: the user is shown `message`, nothing is previewed or
+  // printed, atExit is left out and the response is RESP_CANCELADO. The first failure is the one
+  // shown.
+  void fail(std::string message);
+  const std::optional<std::string>& failure() const { return failure_; }
+
+ private:
+  std::optional<std::string> failure_;
+};
+
+enum class Preview { Ask, Always, Never };
+
+struct ReportKnobs {
+  using Step = std::function<void(ReportRun&)>;
+
+  // Names the previewer's window, the print job and its PDF.
+  std::string title;
+  std::string previewTitle = "Vista Previa";
+  std::string previewQuestion = "Desea Pre-Visualizar el reporte?";
+  Preview preview = Preview::Ask;
+  bool showsPercentage = true;
+
+  // Opened in this order after the question; `file` is one of them.
+  std::vector<std::reference_wrapper<File>> files;
+  KeyedFile& file;
+  // File order when there is none.
+  const Key* order = nullptr;
+  Filter filter;
+  Orientation orientation = Orientation::Portrait;
+
+  // Before the question, with no file open.
+  Step atEntry;
+  // With the files open, before the view is read.
+  Step prepare;
+  PageBand header;
+  PageBand footer;
+  // One of these two: for each record of the view, or just once, at its first record. They may
+  // read any file, the view's own too.
+  Step detail;
+  Step once;
+  // When there are pages to preview, those of a cancelled run included.
+  std::function<void()> beforePreview;
+  // With the files closed, after every run that got past the question and did not fail.
+  std::function<void()> atExit;
+};
+
+class Report {
+ public:
+  explicit Report(ReportKnobs knobs) : knobs_(std::move(knobs)) {}
+
+  // The whole procedure, its frame included. Leaves RESP_COMPLETADO in GlobalResponse only when the
+  // report was printed.
+  void run() const;
+
+ private:
+  ReportKnobs knobs_;
+};
+
+}  // namespace dialisis

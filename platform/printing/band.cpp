@@ -1,0 +1,71 @@
+#include "platform/printing/band.h"
+
+namespace dialisis {
+namespace {
+
+constexpr double kRowPadding = 0.4;
+
+}  // namespace
+
+Band& Band::fontSize(double points) {
+  fontSize_ = points;
+  return *this;
+}
+
+Band& Band::row(const std::vector<Cell>& cells) {
+  BandRow row{.verticalPadding = kRowPadding};
+  for (const Cell& cell : cells) row.cells.push_back(cell.content());
+  return add(std::move(row));
+}
+
+Band& Band::paragraph(const Cell& text) {
+  line(text);
+  rows_.back().cells.front().shrinks = false;
+  return *this;
+}
+
+Band& Band::section(Cell caption) {
+  space(2);
+  add({.cells = {caption.bold().content()},
+       .shaded = true,
+       .sidePadding = 1,
+       .verticalPadding = kRowPadding,
+       .keptWithNext = true});
+  return space(0.8);
+}
+
+Band& Band::rule() { return add({.kind = BandRow::Kind::Rule, .height = 2}); }
+
+Band& Band::space(double millimetres) {
+  return add({.kind = BandRow::Kind::Space, .height = millimetres});
+}
+
+Band& Band::at(double x, double y, double width, Cell cell) {
+  if (rows_.empty() || rows_.back().y != y) add({.y = y});
+  std::vector<CellContent>& cells = rows_.back().cells;
+  double taken = 0;
+  for (const CellContent& before : cells) taken += before.width;
+  if (x > taken) cells.push_back({.width = x - taken, .shares = 0});
+  cells.push_back(inBandFont(cell.width(width).content()));
+  return *this;
+}
+
+Band& Band::add(const Band& below) {
+  rows_.insert(rows_.end(), below.rows_.begin(), below.rows_.end());
+  return *this;
+}
+
+Band& Band::add(BandRow row) {
+  for (CellContent& cell : row.cells) cell = inBandFont(std::move(cell));
+  rows_.push_back(std::move(row));
+  return *this;
+}
+
+CellContent Band::inBandFont(CellContent cell) const {
+  for (TextSpan& span : cell.spans) {
+    if (span.font.size == 0) span.font.size = fontSize_;
+  }
+  return cell;
+}
+
+}  // namespace dialisis

@@ -1,0 +1,82 @@
+#include "platform/printing/cell.h"
+
+#include "platform/system/disk.h"
+
+namespace dialisis {
+namespace {
+
+constexpr double kRoomToSign = 18;
+
+}  // namespace
+
+Cell Cell::radio(std::string_view caption, bool chosen) {
+  Cell cell(caption);
+  cell.content_.figure = chosen ? CellContent::Figure::ChosenRadio : CellContent::Figure::Radio;
+  return cell;
+}
+
+Cell Cell::image(std::string_view path, double height, std::string_view caption) {
+  Cell cell(caption);
+  cell.content_.figure = CellContent::Figure::Image;
+  cell.content_.figureHeight = height;
+  if (!trim(path).empty()) cell.content_.imagePath = resolvePath(trim(path));
+  return cell.centred();
+}
+
+Cell Cell::signature(std::string_view caption) {
+  Cell cell(caption);
+  cell.content_.figure = CellContent::Figure::Signature;
+  cell.content_.figureHeight = kRoomToSign;
+  return cell.centred();
+}
+
+Cell& Cell::then(const Value& value, const Picture& picture) {
+  // A text without a picture keeps its trailing blanks, which part it from what follows.
+  const auto* text = std::get_if<std::string>(&value.content());
+  const bool verbatim = text && picture.kind == Picture::Kind::Plain;
+  content_.spans.push_back({verbatim ? *text : format(value, picture)});
+  return *this;
+}
+
+Cell& Cell::thenBold(const Value& value, const Picture& picture) {
+  then(value, picture);
+  content_.spans.back().font.bold = true;
+  return *this;
+}
+
+Cell& Cell::bold() {
+  for (TextSpan& span : content_.spans) span.font.bold = true;
+  return *this;
+}
+
+Cell& Cell::underlined() {
+  for (TextSpan& span : content_.spans) span.font.underlined = true;
+  return *this;
+}
+
+Cell& Cell::size(double points) {
+  for (TextSpan& span : content_.spans) span.font.size = points;
+  return *this;
+}
+
+Cell& Cell::right() {
+  content_.align = Align::Right;
+  return *this;
+}
+
+Cell& Cell::centred() {
+  content_.align = Align::Centre;
+  return *this;
+}
+
+Cell& Cell::width(double millimetres) {
+  content_.width = millimetres;
+  content_.shares = 0;
+  return *this;
+}
+
+Cell labelled(std::string_view label, const Value& value, const Picture& picture) {
+  return Cell(clip(label)).then(" ").thenBold(value, picture);
+}
+
+}  // namespace dialisis

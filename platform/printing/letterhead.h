@@ -1,0 +1,26 @@
+// The look that the head and the foot of every report's pages have in common.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/printing/band.h"
+
+namespace dialisis {
+
+struct Letterhead {
+  // In large letters: the centre, as a rule.
+  Cell name;
+  // Small, under the name, such as its address. Blank ones are left out.
+  std::vector<std::string> lines;
+  Cell title;
+  // In a row under the title, such as the period and the insurer.
+  std::vector<Cell> details;
+};
+
+// Ends with a rule. A table's heading may be added to it.
+Band pageHeading(Letterhead letterhead);
+// Under a rule, in small letters.
+Band pageFooter(const Cell& left, Cell right = {});
+
+}  // namespace dialisis

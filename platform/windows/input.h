@@ -36,6 +36,10 @@ enum class KeyCode {
   RightClick,
 };
 
+inline bool isClick(KeyCode key) {
+  return key == KeyCode::LeftClick || key == KeyCode::DoubleClick || key == KeyCode::RightClick;
+}
+
 struct Input {
   enum Kind {
     // A key that the focused control does not use itself, or a click. Always sent: Tab, BackTab,
@@ -65,6 +69,8 @@ struct Input {
     Close,
     // The application has come to the front again.
     Activate,
+    // From a window to its lists, never from the desktop: a window that it called has closed.
+    Returned,
     // To a layer that is no window: `index` or `text`, as its view says.
     Answer,
   };

@@ -21,7 +21,8 @@ void startProcedure(std::function<void()> procedure);
 // where it says so.
 
 std::shared_ptr<const Scene> currentScene();
-// `listener` is called on a procedure's thread after each new scene. It must only take note.
+// `listener` is called after each new scene, on any thread. It must only take note, and call
+// nothing declared here.
 void setSceneListener(std::function<void()> listener);
 // Returns the input's serial, which Scene::handled reaches once the procedures wait again.
 uint64_t sendInput(Input input);

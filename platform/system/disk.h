@@ -11,7 +11,8 @@
 
 namespace dialisis {
 
-// The absolute path as the operating system spells it; parts that do not exist stay as given.
+// The absolute path as the operating system spells it, links followed; parts that do not exist stay
+// as given.
 std::string resolvePath(std::string_view path);
 std::string joinPath(std::string_view folder, std::string_view name);
 // What follows the last "\" or "/".
@@ -26,10 +27,11 @@ int64_t fileSize(std::string_view path);
 
 std::string currentFolder();
 Code setCurrentFolder(std::string_view path);
-// Succeeds when the folder already exists.
+// With the folders above it. Succeeds when the folder already exists.
 Code makeFolder(std::string_view path);
 
-// These three answer AccessDenied when the file to lose is in use at any station.
+// These three answer AccessDenied when the file to lose is in use at any station. A database
+// takes its journal with it.
 Code removeFile(std::string_view path);
 // Calls `write` with a new path beside `target`; when it succeeds, syncs that file and renames it
 // over the target. Any failure leaves the old target whole and nothing else behind.
@@ -40,9 +42,12 @@ Code copyFile(std::string_view source, std::string_view target);
 
 // Marks a file as in use, for every station, while it lives; a killed process leaves no mark. The
 // lock is held on a side file, because closing any descriptor of a database drops SQLite's locks.
+// Side files lie in one hidden folder beside the file, and are never deleted.
 class InUse {
  public:
-  enum Mode { Shared, Exclusive };
+  // Visiting is Shared for a file that may be someone else's, such as one to import: it leaves no
+  // trace in a folder where no station has marked a file.
+  enum Mode { Shared, Exclusive, Visiting };
 
   InUse() = default;
   InUse(const InUse&) = delete;
@@ -50,7 +55,8 @@ class InUse {
   ~InUse() { release(); }
 
   // Shared waits briefly for a replacement under way, then answers Locked. Exclusive answers
-  // AccessDenied at once when anyone, this process included, uses the file.
+  // AccessDenied at once when anyone, this process included, uses the file. In a folder
+  // that is missing or read-only there is nothing to lose, and no mark is needed to succeed.
   Code acquire(std::string_view path, Mode mode);
   void release();
 

@@ -1,5 +1,6 @@
 #include "platform/system/error.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace dialisis {
@@ -33,8 +34,8 @@ const char* messageOf(Code code) {
 
 std::string Error::describe() const {
   const bool byDriver = code == Code::FileSystem && !driverMessage.empty();
-  return (byDriver ? driverMessage : message) + " (" +
-         std::to_string(byDriver ? driverCode : static_cast<int>(code)) + ")";
+  const int number = byDriver && driverCode != 0 ? driverCode : static_cast<int>(code);
+  return (byDriver ? driverMessage : message) + " (" + std::to_string(number) + ")";
 }
 
 const Error& lastError() { return last; }
@@ -51,5 +52,28 @@ Code fail(Error error) {
   last = std::move(error);
   return last.code;
 }
+
+Code failBecause(std::string cause, int driverCode) {
+  return fail(Error{Code::FileSystem, cause, driverCode, cause});
+}
+
+Code outcomeOf(std::error_code answer) {
+  if (!answer) return succeed();
+  switch (static_cast<std::errc>(answer.default_error_condition().value())) {
+    using enum std::errc;
+    case no_such_file_or_directory: return fail(Code::FileNotFound);
+    case not_a_directory: return fail(Code::PathNotFound);
+    case permission_denied:
+    case operation_not_permitted:
+    case read_only_file_system:
+    case is_a_directory:
+    case file_exists: return fail(Code::AccessDenied);
+    case no_space_on_device: return failBecause("No queda espacio en el disco", answer.value());
+    case filename_too_long: return failBecause("El nombre es demasiado largo", answer.value());
+    default: return failBecause("Error de lectura o escritura", answer.value());
+  }
+}
+
+Code failFromErrno() { return outcomeOf({errno != 0 ? errno : EIO, std::generic_category()}); }
 
 }  // namespace dialisis

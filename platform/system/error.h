@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 namespace dialisis {
 
@@ -51,5 +52,11 @@ const Error& lastError();
 Code succeed();
 Code fail(Code code);
 Code fail(Error error);
+// Code::FileSystem with the cause in Spanish and the number that its driver gives it.
+Code failBecause(std::string cause, int driverCode = 0);
+// From what the operating system answered, which may be success.
+Code outcomeOf(std::error_code answer);
+// From errno, right after a failed call of the C library or a stream.
+Code failFromErrno();
 
 }  // namespace dialisis

@@ -1,0 +1,105 @@
+#include "platform/system/download.h"
+
+#include <curl/curl.h>
+
+#include <fstream>
+#include <memory>
+
+#include "platform/system/disk.h"
+#include "platform/system/faults.h"
+#include "platform/system/ini.h"
+#include "platform/values/text.h"
+
+namespace dialisis {
+namespace {
+
+constexpr long kConnectSeconds = 20;
+constexpr long kSilenceSeconds = 30;
+constexpr long kTotalSeconds = 30 * 60;
+constexpr long kRedirects = 5;
+
+const char* causeOf(CURLcode result) {
+  switch (result) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT: return "La dirección del servidor no es válida";
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST: return "No se encontró el servidor";
+    case CURLE_COULDNT_CONNECT: return "No se pudo conectar con el servidor";
+    case CURLE_OPERATION_TIMEDOUT: return "El servidor no respondió a tiempo";
+    case CURLE_SSL_CONNECT_ERROR: return "No se pudo establecer una conexión segura";
+    case CURLE_PEER_FAILED_VERIFICATION: return "El certificado del servidor no es de confianza";
+    case CURLE_TOO_MANY_REDIRECTS: return "El servidor redirige demasiadas veces";
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE: return "La descarga quedó incompleta";
+    case CURLE_WRITE_ERROR: return "No se pudo guardar el archivo descargado";
+    default: return "Falló la comunicación con el servidor";
+  }
+}
+
+size_t store(char* bytes, size_t, size_t count, void* file) {
+  if (diskWriteMustFail()) return 0;
+  return static_cast<std::ofstream*>(file)->write(bytes, count) ? count : 0;
+}
+
+int report(void* progress, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+  (*static_cast<const DownloadProgress*>(progress))(received, total);
+  return 0;
+}
+
+// Certificates and host names are checked by default.
+void configure(CURL* curl, const std::string& url) {
+  const bool secure = equalsIgnoringCase(left(url, length("https:")), "https:");
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  // This holds for redirections too, so that none leads from https to http.
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kRedirects);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTotalSeconds);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+}
+
+Code fetch(const std::string& url, const std::string& path, const DownloadProgress& progress) {
+  std::ofstream file(path, std::ios::binary);
+  if (!file) return failFromErrno();
+  const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+  if (!curl) return failBecause(causeOf(CURLE_FAILED_INIT), CURLE_FAILED_INIT);
+  configure(curl.get(), url);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, store);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &file);
+  curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, report);
+  curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &progress);
+  curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, progress ? 0L : 1L);
+
+  const CURLcode result = curl_easy_perform(curl.get());
+  if (result != CURLE_OK) return failBecause(causeOf(result), result);
+  long status = 0;
+  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+  if (status == 404) return fail({Code::FileNotFound, "El servidor no tiene el archivo"});
+  if (status != 200) return failBecause("El servidor no entregó el archivo", status);
+  file.close();
+  return file ? succeed() : failFromErrno();
+}
+
+}  // namespace
+
+Code updateServerUrl(std::string_view file, std::string& url) {
+  std::string server = readIni(kSettingsFile, "Actualizaciones", "Servidor");
+  while (server.ends_with('/')) server.pop_back();
+  if (server.empty()) {
+    return failBecause("Falta indicar Servidor en la sección [Actualizaciones] de " +
+                       std::string(kSettingsFile));
+  }
+  if (server.find("://") == server.npos) server.insert(0, "https://");
+  url = server.append(file.starts_with('/') ? "" : "/").append(file);
+  return succeed();
+}
+
+Code download(const std::string& url, std::string_view target, const DownloadProgress& progress) {
+  return replaceFile(target, [&](const std::string& path) { return fetch(url, path, progress); });
+}
+
+}  // namespace dialisis

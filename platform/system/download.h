@@ -1,0 +1,26 @@
+// Files from the update server.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/system/error.h"
+
+namespace dialisis {
+
+// The address of `file`, such as "/pamops/PamOps.tps", on the server that the settings name. Fails
+// when they name none.
+Code updateServerUrl(std::string_view file, std::string& url);
+
+// In bytes; `total` is 0 while it is unknown.
+using DownloadProgress = std::function<void(int64_t received, int64_t total)>;
+
+// Fetches an http or https address whole, through replaceFile: any failure leaves the old target as
+// it was. FileNotFound when the server has no such file. `progress` is called on this thread, about
+// once a second even while nothing arrives.
+Code download(const std::string& url, std::string_view target,
+              const DownloadProgress& progress = {});
+
+}  // namespace dialisis

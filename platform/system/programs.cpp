@@ -1,0 +1,32 @@
+#include "platform/system/programs.h"
+
+#include <utility>
+
+#include "platform/system/disk.h"
+#include "platform/system/os.h"
+
+namespace dialisis {
+namespace {
+
+std::function<Code(const Command&)> substitute;
+
+}  // namespace
+
+Code startProgram(const Command& command) {
+  if (command.empty()) return fail(Code::FileNotFound);
+  if (substitute) return substitute(command);
+  const std::error_code answer = os::spawn(command);
+  if (answer) return failBecause("No se pudo iniciar " + command.front(), answer.value());
+  return succeed();
+}
+
+Code viewTextFile(std::string_view path) {
+  if (!fileExists(path)) return fail(Code::FileNotFound);
+  return startProgram({os::textViewer(), resolvePath(path)});
+}
+
+void setProgramStarter(std::function<Code(const Command&)> starter) {
+  substitute = std::move(starter);
+}
+
+}  // namespace dialisis

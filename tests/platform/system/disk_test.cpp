@@ -1,0 +1,125 @@
+#include "platform/system/disk.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+
+#include "platform/system/faults.h"
+#include "tests/support/folder.h"
+
+namespace dialisis {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::set<std::string>;
+
+Names namesIn(const char* folder) {
+  Names names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+class Disk : public testing::Test {
+ protected:
+  Disk() {
+    writeBytes("Datos.db", "old");
+    writeBytes("nuevo", std::string(100'000, 'n'));
+  }
+
+  DataFolder folder;
+};
+
+TEST_F(Disk, PathsFindWhatExistsInAnyCase) {
+  ASSERT_EQ(makeFolder("Año\\Envíos"), Code::Ok);
+  ASSERT_EQ(makeFolder("AÑO/envíos/"), Code::Ok);
+  EXPECT_EQ(resolvePath("año\\ENVÍOS\\Falta.txt"), currentFolder() + "/Año/Envíos/Falta.txt");
+  EXPECT_EQ(fileSize(joinPath(folder.path(), "\\año\\..\\DATOS.DB")), 3);
+  EXPECT_TRUE(samePath("datos.DB", "./Datos.db"));
+  EXPECT_TRUE(samePath("falta", "FALTA"));
+  EXPECT_FALSE(samePath("Datos.db", "falta"));
+  EXPECT_FALSE(fileExists("Año"));
+  EXPECT_NE(makeFolder("Datos.db"), Code::Ok);
+  EXPECT_EQ(setCurrentFolder("falta"), Code::PathNotFound);
+}
+
+TEST_F(Disk, ACopyIsJudgedByItsOwnResult) {
+  EXPECT_EQ(copyFile("falta", "Datos.db"), Code::FileNotFound);
+  EXPECT_EQ(copyFile("nuevo", "falta/Datos.db"), Code::PathNotFound);
+  EXPECT_EQ(copyFile("DATOS.DB", "Datos.db"), Code::Ok);
+  EXPECT_EQ(readBytes("Datos.db"), "old");
+}
+
+TEST_F(Disk, WhicheverWriteFailsTheOldFileKeepsItsJournalAndTheNewOneGetsNone) {
+  writeBytes("Datos.db-journal", "hot");
+  const Names before = namesIn(".");
+  int nth = 1;
+  for (; failDiskWrite(nth), failed(copyFile("nuevo", "datos.db")); ++nth) {
+    ASSERT_TRUE(diskFaultHappened());
+    EXPECT_EQ(lastError().describe(), "No queda espacio en el disco (28)");
+    EXPECT_EQ(readBytes("Datos.db") + readBytes("Datos.db-journal"), "oldhot");
+    EXPECT_EQ(namesIn("."), before);
+  }
+  EXPECT_GT(nth, 3);
+  EXPECT_FALSE(diskFaultHappened());
+  failDiskWrite(0);
+  EXPECT_EQ(readBytes("Datos.db"), readBytes("nuevo"));
+  EXPECT_EQ(namesIn("."), (Names{"Datos.db", "nuevo"}));
+}
+
+TEST_F(Disk, AFileStaysUntilItsLastUserLeaves) {
+  writeBytes("Datos.db-journal", "hot");
+  InUse first, second;
+  ASSERT_EQ(first.acquire("Datos.db", InUse::Shared), Code::Ok);
+  ASSERT_EQ(second.acquire("DATOS.DB", InUse::Visiting), Code::Ok);
+  first.release();
+  EXPECT_EQ(removeFile("datos.db"), Code::AccessDenied);
+  EXPECT_EQ(copyFile("nuevo", "Datos.db"), Code::AccessDenied);
+  EXPECT_EQ(readBytes("Datos.db"), "old");
+  second.release();
+  EXPECT_EQ(removeFile("datos.db"), Code::Ok);
+  EXPECT_EQ(namesIn("."), (Names{".en-uso", "nuevo"}));
+  EXPECT_EQ(removeFile("datos.db"), Code::FileNotFound);
+}
+
+TEST_F(Disk, AnotherProcessHoldsItsMarkUntilItIsKilled) {
+  const pid_t station = fork();
+  if (station == 0) {
+    InUse mark;
+    if (!failed(mark.acquire("Datos.db", InUse::Exclusive))) raise(SIGSTOP);
+    _exit(1);
+  }
+  waitpid(station, nullptr, WUNTRACED);
+  InUse mark;
+  EXPECT_EQ(mark.acquire("Datos.db", InUse::Shared), Code::Locked);
+  kill(station, SIGKILL);
+  waitpid(station, nullptr, 0);
+  EXPECT_EQ(mark.acquire("Datos.db", InUse::Exclusive), Code::Ok);
+}
+
+TEST_F(Disk, ExportingAndVisitingLeaveNoTrace) {
+  ASSERT_EQ(makeFolder("fuera"), Code::Ok);
+  EXPECT_EQ(copyFile("Datos.db", "fuera/copia"), Code::Ok);
+  EXPECT_EQ(copyFile("nuevo", "fuera/copia"), Code::Ok);
+  EXPECT_EQ(InUse().acquire("fuera/copia", InUse::Visiting), Code::Ok);
+  EXPECT_EQ(namesIn("fuera"), Names{"copia"});
+}
+
+TEST_F(Disk, AReadOnlyFolderCanBeReadButNotChanged) {
+  fs::permissions(".", fs::perms(0555));
+  const auto asOrdinaryUser = [] {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+    return InUse().acquire("Datos.db", InUse::Shared) == Code::Ok &&
+           copyFile("nuevo", "Datos.db") == Code::AccessDenied &&
+           removeFile("Datos.db") == Code::AccessDenied;
+  };
+  EXPECT_EXIT(_exit(asOrdinaryUser() ? 0 : 1), testing::ExitedWithCode(0), "");
+  fs::permissions(".", fs::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace dialisis

@@ -15,8 +15,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "frame/file_use.h"
 #include "platform/data/view.h"
 #include "platform/printing/letterhead.h"
 #include "platform/printing/printer.h"
@@ -52,7 +52,7 @@ struct ReportKnobs {
   bool showsPercentage = true;
 
   // Opened in this order after the question; `file` is one of them.
-  std::vector<std::reference_wrapper<File>> files;
+  Files files;
   KeyedFile& file;
   // File order when there is none.
   const Key* order = nullptr;

@@ -12,19 +12,19 @@ Band& Band::fontSize(double points) {
   return *this;
 }
 
-Band& Band::row(const std::vector<Cell>& cells) {
+Band& Band::row(const std::vector<Printed>& cells) {
   BandRow row{.verticalPadding = kRowPadding};
-  for (const Cell& cell : cells) row.cells.push_back(cell.content());
+  for (const Printed& cell : cells) row.cells.push_back(cell.content());
   return add(std::move(row));
 }
 
-Band& Band::paragraph(const Cell& text) {
+Band& Band::paragraph(const Printed& text) {
   line(text);
   rows_.back().cells.front().shrinks = false;
   return *this;
 }
 
-Band& Band::section(Cell caption) {
+Band& Band::section(Printed caption) {
   space(2);
   add({.cells = {caption.bold().content()},
        .shaded = true,
@@ -40,7 +40,7 @@ Band& Band::space(double millimetres) {
   return add({.kind = BandRow::Kind::Space, .height = millimetres});
 }
 
-Band& Band::at(double x, double y, double width, Cell cell) {
+Band& Band::at(double x, double y, double width, Printed cell) {
   if (rows_.empty() || rows_.back().y != y) add({.y = y});
   std::vector<CellContent>& cells = rows_.back().cells;
   double taken = 0;

@@ -6,13 +6,13 @@
 //       .row({labelled("Paciente:", PAC.NOMBRE), labelled("Edad:", age).width(40)})
 //       .section("Evolución Mensual:")
 //       .paragraph(DAT.EvolucionMensual)
-//       .row({{}, Cell::signature("Firma Director Médico").width(70)})
+//       .row({{}, Printed::signature("Firma Director Médico").width(70)})
 #pragma once
 
 #include <optional>
 #include <vector>
 
-#include "platform/printing/cell.h"
+#include "platform/printing/printed.h"
 
 namespace dialisis {
 
@@ -32,7 +32,7 @@ struct BandRow {
   // Between a cell's edges and its text.
   double sidePadding = 0;
   double verticalPadding = 0;
-  // Never the last thing on a page.
+  // No page ends between it and the next row of its band.
   bool keptWithNext = false;
 };
 
@@ -45,17 +45,17 @@ class Band {
   Band& fontSize(double points);
 
   // Cells side by side.
-  Band& row(const std::vector<Cell>& cells);
-  Band& line(const Cell& text) { return row({text}); }
+  Band& row(const std::vector<Printed>& cells);
+  Band& line(const Printed& text) { return row({text}); }
   // A text box: it never shrinks, grows with its text and flows onto the next page.
-  Band& paragraph(const Cell& text);
+  Band& paragraph(const Printed& text);
   // A bold caption on a tinted strip, which stays on the page of what follows.
-  Band& section(Cell caption);
+  Band& section(Printed caption);
   Band& rule();
   Band& space(double millimetres);
   // By its place in the band, in reading order: the cells of one `y` make a row. What comes before
   // it and needs the room pushes it down or to the right.
-  Band& at(double x, double y, double width, Cell cell);
+  Band& at(double x, double y, double width, Printed cell);
 
   Band& add(const Band& below);
   Band& add(BandRow row);

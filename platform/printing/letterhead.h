@@ -10,17 +10,17 @@ namespace dialisis {
 
 struct Letterhead {
   // In large letters: the centre, as a rule.
-  Cell name;
+  Printed name;
   // Small, under the name, such as its address. Blank ones are left out.
   std::vector<std::string> lines;
-  Cell title;
+  Printed title;
   // In a row under the title, such as the period and the insurer.
-  std::vector<Cell> details;
+  std::vector<Printed> details;
 };
 
 // Ends with a rule. A table's heading may be added to it.
 Band pageHeading(Letterhead letterhead);
 // Under a rule, in small letters.
-Band pageFooter(const Cell& left, Cell right = {});
+Band pageFooter(const Printed& left, Printed right = {});
 
 }  // namespace dialisis

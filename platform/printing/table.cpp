@@ -3,7 +3,7 @@
 namespace dialisis {
 namespace {
 
-CellContent inColumn(const Cell& cell, const PrintedTable::Column& column) {
+CellContent inColumn(const Printed& cell, const PrintedTable::Column& column) {
   CellContent content = cell.content();
   content.width = column.width;
   content.shares = column.width == 0 ? 1 : 0;
@@ -23,7 +23,7 @@ Band PrintedTable::heading() const {
   row.shaded = true;
   row.keptWithNext = true;
   for (const Column& column : columns) {
-    const CellContent cell = inColumn(Cell(column.heading).bold(), column);
+    const CellContent cell = inColumn(Printed(column.heading).bold(), column);
     if (column.heading.empty() && !row.cells.empty()) {
       row.cells.back().width += cell.width;
       row.cells.back().shares += cell.shares;
@@ -36,11 +36,11 @@ Band PrintedTable::heading() const {
   return Band(fontSize).add(std::move(row));
 }
 
-Band PrintedTable::row(const std::vector<Cell>& cells) const {
+Band PrintedTable::row(const std::vector<Printed>& cells) const {
   BandRow row = emptyRow(ruling);
   row.height = rowHeight;
   for (size_t i = 0; i < columns.size(); ++i) {
-    row.cells.push_back(inColumn(i < cells.size() ? cells[i] : Cell(), columns[i]));
+    row.cells.push_back(inColumn(i < cells.size() ? cells[i] : Printed(), columns[i]));
   }
   return Band(fontSize).add(std::move(row));
 }

@@ -29,7 +29,7 @@ struct PrintedTable {
 
   Band heading() const;
   // Cells left out at the end are blank. A cell's own alignment holds over its column's.
-  Band row(const std::vector<Cell>& cells) const;
+  Band row(const std::vector<Printed>& cells) const;
 };
 
 }  // namespace dialisis

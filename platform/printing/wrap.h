@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/printing/cell.h"
+#include "platform/printing/printed.h"
 
 namespace dialisis {
 

@@ -70,6 +70,7 @@ Operator& Operator::settle() {
   if (!waitUntilIdle(kPatience)) giveUp("The procedure does not come to rest");
   const std::optional<std::string> halted = currentScene()->halted;
   if (halted && halted->starts_with("Error interno")) giveUp(*halted);
+  if (const auto job = innermost<PrinterView>()) return send(printer.answer(*job));
   return *this;
 }
 
@@ -206,6 +207,20 @@ Operator& Operator::chooseFromPopup(const std::string& item) {
 Operator& Operator::chooseFile(const std::string& path) {
   if (!innermost<FileDialogView>()) giveUp("No file dialog is open. " + message());
   return send({.kind = Input::Answer, .text = path});
+}
+
+Operator& Operator::printPreviewed(int copies) {
+  previewed();
+  return send({.kind = Input::Answer, .index = copies});
+}
+
+Operator& Operator::closePreview() { return printPreviewed(0); }
+
+Document Operator::previewed() const {
+  const std::optional<PreviewView> preview = innermost<PreviewView>();
+  if (!preview) giveUp("No previewer is open. " + message());
+  EXPECT_EQ(layoutFaults(*preview->document), "");
+  return *preview->document;
 }
 
 std::string Operator::sees(const std::string& name) const {

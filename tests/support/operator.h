@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/windows/runtime.h"
+#include "tests/support/printed_pages.h"
 
 namespace dialisis {
 
@@ -53,6 +54,9 @@ class Operator {
   Operator& chooseFromPopup(const std::string& item);
   // In the file dialog; the empty path cancels it.
   Operator& chooseFile(const std::string& path);
+  // In the previewer.
+  Operator& printPreviewed(int copies = 1);
+  Operator& closePreview();
 
   // The text of an entry or display, the chosen item, or a check's "1" or "0".
   std::string sees(const std::string& name) const;
@@ -69,6 +73,9 @@ class Operator {
   std::string title() const;
   // Its title, "|" and its text; empty when there is none.
   std::string message() const;
+  // What the previewer shows. Anything outside the margins or printed over fails the test.
+  Document previewed() const;
+  std::vector<std::string> previewedPages() const { return pageTexts(previewed()); }
   bool finished() const { return currentScene()->procedures == 0; }
   int beeps() const { return currentScene()->beeps; }
 
@@ -80,6 +87,9 @@ class Operator {
         scene->layers.empty() ? nullptr : std::get_if<View>(scene->layers.back().content.get());
     return view ? std::optional<View>(*view) : std::nullopt;
   }
+
+  // Answers every print job by itself.
+  TestPrinter printer;
 
  private:
   // The visible controls of the innermost window, which must be the innermost layer.

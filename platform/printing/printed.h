@@ -1,9 +1,9 @@
-// What stands in one place of a band. A text too wide for its place shrinks a little, and when
+// A cell: what stands in one place of a band. A text too wide for it shrinks a little, and when
 // that is not enough it wraps; "\n" breaks the line.
 //
-//   "Paciente"    PAC.NOMBRE    {PAM5.KTV, "@n5.2"}    Cell(total, "@n_5").right().width(20)
+//   "Paciente"    PAC.NOMBRE    {PAM5.KTV, "@n5.2"}    Printed(total, "@n_5").right().width(20)
 //   labelled("Edad:", PAC.Edad, "@n_3b")
-//   Cell("MI DOMICILIO ES ").thenBold(PAC.Domicilio).then(" DE LA LOCALIDAD DE ")
+//   Printed("MI DOMICILIO ES ").thenBold(PAC.Domicilio).then(" DE LA LOCALIDAD DE ")
 #pragma once
 
 #include <concepts>
@@ -38,33 +38,33 @@ struct CellContent {
   std::string imagePath;
 };
 
-class Cell {
+class Printed {
  public:
-  Cell() = default;
+  Printed() = default;
   template <std::convertible_to<Value> Shown>
-  Cell(const Shown& value, const Picture& picture = {}) {
+  Printed(const Shown& value, const Picture& picture = {}) {
     then(value, picture);
   }
 
-  static Cell radio(std::string_view caption, bool chosen);
+  static Printed radio(std::string_view caption, bool chosen);
   // The picture file, `height` millimetres high, over its caption.
-  static Cell image(std::string_view path, double height, std::string_view caption = {});
+  static Printed image(std::string_view path, double height, std::string_view caption = {});
   // Room to sign and a line, over the caption.
-  static Cell signature(std::string_view caption);
+  static Printed signature(std::string_view caption);
 
   // More text, straight after what is there.
-  Cell& then(const Value& value, const Picture& picture = {});
-  Cell& thenBold(const Value& value, const Picture& picture = {});
+  Printed& then(const Value& value, const Picture& picture = {});
+  Printed& thenBold(const Value& value, const Picture& picture = {});
 
   // These three apply to the text given so far.
-  Cell& bold();
-  Cell& underlined();
-  Cell& size(double points);
+  Printed& bold();
+  Printed& underlined();
+  Printed& size(double points);
 
-  Cell& right();
-  Cell& centred();
+  Printed& right();
+  Printed& centred();
   // In millimetres. Cells without a width share the rest of their row.
-  Cell& width(double millimetres);
+  Printed& width(double millimetres);
 
   const CellContent& content() const { return content_; }
 
@@ -73,6 +73,6 @@ class Cell {
 };
 
 // The label, a blank, and the value in bold.
-Cell labelled(std::string_view label, const Value& value, const Picture& picture = {});
+Printed labelled(std::string_view label, const Value& value, const Picture& picture = {});
 
 }  // namespace dialisis

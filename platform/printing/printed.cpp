@@ -1,4 +1,4 @@
-#include "platform/printing/cell.h"
+#include "platform/printing/printed.h"
 
 #include "platform/system/disk.h"
 
@@ -9,28 +9,28 @@ constexpr double kRoomToSign = 18;
 
 }  // namespace
 
-Cell Cell::radio(std::string_view caption, bool chosen) {
-  Cell cell(caption);
+Printed Printed::radio(std::string_view caption, bool chosen) {
+  Printed cell(caption);
   cell.content_.figure = chosen ? CellContent::Figure::ChosenRadio : CellContent::Figure::Radio;
   return cell;
 }
 
-Cell Cell::image(std::string_view path, double height, std::string_view caption) {
-  Cell cell(caption);
+Printed Printed::image(std::string_view path, double height, std::string_view caption) {
+  Printed cell(caption);
   cell.content_.figure = CellContent::Figure::Image;
   cell.content_.figureHeight = height;
   if (!trim(path).empty()) cell.content_.imagePath = resolvePath(trim(path));
   return cell.centred();
 }
 
-Cell Cell::signature(std::string_view caption) {
-  Cell cell(caption);
+Printed Printed::signature(std::string_view caption) {
+  Printed cell(caption);
   cell.content_.figure = CellContent::Figure::Signature;
   cell.content_.figureHeight = kRoomToSign;
   return cell.centred();
 }
 
-Cell& Cell::then(const Value& value, const Picture& picture) {
+Printed& Printed::then(const Value& value, const Picture& picture) {
   // A text without a picture keeps its trailing blanks, which part it from what follows.
   const auto* text = std::get_if<std::string>(&value.content());
   const bool verbatim = text && picture.kind == Picture::Kind::Plain;
@@ -38,45 +38,45 @@ Cell& Cell::then(const Value& value, const Picture& picture) {
   return *this;
 }
 
-Cell& Cell::thenBold(const Value& value, const Picture& picture) {
+Printed& Printed::thenBold(const Value& value, const Picture& picture) {
   then(value, picture);
   content_.spans.back().font.bold = true;
   return *this;
 }
 
-Cell& Cell::bold() {
+Printed& Printed::bold() {
   for (TextSpan& span : content_.spans) span.font.bold = true;
   return *this;
 }
 
-Cell& Cell::underlined() {
+Printed& Printed::underlined() {
   for (TextSpan& span : content_.spans) span.font.underlined = true;
   return *this;
 }
 
-Cell& Cell::size(double points) {
+Printed& Printed::size(double points) {
   for (TextSpan& span : content_.spans) span.font.size = points;
   return *this;
 }
 
-Cell& Cell::right() {
+Printed& Printed::right() {
   content_.align = Align::Right;
   return *this;
 }
 
-Cell& Cell::centred() {
+Printed& Printed::centred() {
   content_.align = Align::Centre;
   return *this;
 }
 
-Cell& Cell::width(double millimetres) {
+Printed& Printed::width(double millimetres) {
   content_.width = millimetres;
   content_.shares = 0;
   return *this;
 }
 
-Cell labelled(std::string_view label, const Value& value, const Picture& picture) {
-  return Cell(clip(label)).then(" ").thenBold(value, picture);
+Printed labelled(std::string_view label, const Value& value, const Picture& picture) {
+  return Printed(clip(label)).then(" ").thenBold(value, picture);
 }
 
 }  // namespace dialisis

@@ -14,6 +14,11 @@ void CONTROLAAPERTURA(File& file);
 
 using Files = std::vector<std::reference_wrapper<File>>;
 
+inline Files including(File& file, Files others) {
+  others.push_back(file);
+  return others;
+}
+
 // One procedure's use of shared files. The first user of a file opens it and the last closes it.
 class FileUse {
  public:

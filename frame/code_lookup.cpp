@@ -1,0 +1,95 @@
+#include "frame/code_lookup.h"
+
+#include "frame/patients.h"
+#include "frame/pick_lists.h"
+#include "platform/dictionary/insurers.h"
+#include "platform/dictionary/professionals.h"
+
+namespace dialisis {
+
+CodeTable codeTable(const Key& key, Ref name, Action pickList) {
+  return {key.file, key.parts.front().field, name,
+          [&key](const Value& code) { return key.file.lookUp(key, {code}); }, std::move(pickList)};
+}
+
+CodeTable insurers() { return codeTable(Mutuales.KeyCodigoMutual, MUT.NOMBRE, ABMMUTUALES); }
+
+CodeTable aliasInsurers() {
+  return codeTable(AliasMutuales.KeyCodigoMutual, ALI1.NOMBRE, SELECTALIASMUTUALES);
+}
+
+CodeTable professionals() {
+  return codeTable(Profesionales.KeyCodigoInterno, PRO1.Nombre, PROFESIONALES);
+}
+
+CodeTable patients(PacientesFile& file, PacienteRecord& record, Action pickList) {
+  return {file, record.NroAfiliado, record.NOMBRE,
+          [&file](const Value& number) { return findByAffiliate(file, number); },
+          std::move(pickList)};
+}
+
+CodeLookup::CodeLookup(LookupKnobs knobs)
+    : entry(dialisis::entry(knobs.prompt, knobs.code, knobs.picture).tip(knobs.tip)),
+      button(dialisis::button("", [this] { pickByButton(); }).icon(Icon::Search)),
+      name(display(
+          "", [this] { return knobs_.code.get() == foundCode_ ? foundName_ : ""; },
+          knobs.nameWidth)),
+      knobs_(std::move(knobs)) {
+  std::string prompt(trim(knobs_.prompt));
+  std::erase(prompt, '&');
+  entry.onAccept([this] { acceptTyped(); });
+  button.name("Buscar " + prompt).tip("Buscar " + prompt);
+  name.name("Nombre " + prompt);
+}
+
+bool CodeLookup::show() {
+  foundCode_ = {};
+  foundName_.clear();
+  if (knobs_.code.empty() || failed(knobs_.table.find(knobs_.code))) return false;
+  show(knobs_.table.name.get().str());
+  return true;
+}
+
+void CodeLookup::show(std::string knownName) {
+  foundCode_ = knobs_.code;
+  foundName_ = std::move(knownName);
+}
+
+void CodeLookup::lock() {
+  entry.readOnly();
+  button.visible(false);
+}
+
+void CodeLookup::acceptTyped() {
+  // Saving accepts every entry again, which must not reopen the list for a number that two
+  // patients share.
+  if (!knobs_.code.empty() && knobs_.code.get() == foundCode_) return;
+  if (knobs_.code.empty() || show()) return takeRecord();
+  if (lastError().code != Code::RecordNotFound) {
+    AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, knobs_.table.file.label());
+  } else if (pickFromList()) {
+    return takeRecord();
+  }
+  entry.focus();
+}
+
+void CodeLookup::pickByButton() {
+  if (!pickFromList()) {
+    if (!knobs_.cancelClears) return;
+    knobs_.code.clear();
+  }
+  takeRecord();
+}
+
+bool CodeLookup::pickFromList() {
+  if (!knobs_.table.code.set(knobs_.code)) knobs_.table.code.clear();
+  return pick(knobs_.table.pickList) && knobs_.code.set(knobs_.table.code);
+}
+
+void CodeLookup::takeRecord() {
+  if (knobs_.code.empty()) knobs_.table.file.clear();
+  show(knobs_.table.name.get().str());
+  if (knobs_.onChange) knobs_.onChange();
+}
+
+}  // namespace dialisis

@@ -1,0 +1,78 @@
+// A code entry with its lookup button and the name of what the code stands for.
+#pragma once
+
+#include <string>
+
+#include "frame/procedure.h"
+#include "platform/data/keyed_file.h"
+#include "platform/dictionary/patients.h"
+
+namespace dialisis {
+
+// A table in which codes are looked up. The procedure must be using its file.
+struct CodeTable {
+  KeyedFile& file;
+  // Both in the file's buffer.
+  Ref code;
+  Ref name;
+  // Reads the record of that code into the buffer.
+  std::function<Code(const Value& code)> find;
+  Action pickList;
+};
+
+// By a key whose only part is the code.
+CodeTable codeTable(const Key& key, Ref name, Action pickList);
+CodeTable insurers();
+CodeTable aliasInsurers();
+CodeTable professionals();
+// By affiliate number in the centre in use, through `Pacientes` or `AliasPacientes`.
+CodeTable patients(PacientesFile& file, PacienteRecord& record, Action pickList);
+
+struct LookupKnobs {
+  std::string prompt;
+  Ref code;
+  Picture picture;
+  std::string tip;
+  CodeTable table;
+  // Leaving the button's pick list without a choice sets the code to 0.
+  bool cancelClears = true;
+  // The room for the name, in characters.
+  int nameWidth = 40;
+  // After the user has changed the code: with its record in the table's buffer, or with the code 0
+  // and that buffer clear.
+  Action onChange;
+};
+
+// A typed code that the table lacks opens the pick list; without a choice the focus stays on it.
+class CodeLookup {
+ public:
+  explicit CodeLookup(LookupKnobs knobs);
+  CodeLookup(const CodeLookup&) = delete;
+
+  // The three in a row, which a grid takes as one cell.
+  Control control() const { return row({entry, button, name}); }
+  // Looks up the code as it stands, after the procedure has set it. Opens no pick list and does not
+  // run onChange. False when the code is 0 or unknown.
+  bool show();
+  // The same for a code whose name the procedure already has.
+  void show(std::string knownName);
+  // Makes the entry read-only and hides the button.
+  void lock();
+
+  const Control entry;
+  const Control button;
+  const Control name;
+
+ private:
+  void acceptTyped();
+  void pickByButton();
+  bool pickFromList();
+  void takeRecord();
+
+  LookupKnobs knobs_;
+  // The name stands only while the code is the one that it was found for.
+  Value foundCode_;
+  std::string foundName_;
+};
+
+}  // namespace dialisis

@@ -1,0 +1,61 @@
+#include "frame/patients.h"
+
+namespace dialisis {
+
+std::string stateText(const PacienteRecord& patient) {
+  return patient.Estado == kPacienteDeAlta ? "DE ALTA" : "BAJA";
+}
+
+std::string modalityText(const PacienteRecord& patient) {
+  switch (patient.TipoDialisis) {
+    case kDialisisDpca: return "D.P.C.A.";
+    case kHemodialisis: return "Hemodiálisis";
+    case kDialisisDpa: return "D.P.A.";
+    default: return "Otro";
+  }
+}
+
+Code findByAffiliate(PacientesFile& file, const Value& number) {
+  const std::string& prefix = file.prefix();
+  View view(file);
+  int64_t matches = 0;
+  Code code = view.open(
+      nullptr, {prefix + ":CodigoCentro = GLO:Cuenta and " + prefix + ":NroAfiliado = Loc:Afiliado",
+                {{"Loc:Afiliado", number}}});
+  if (!failed(code)) code = view.count(matches);
+  if (failed(code)) return code;
+  return matches == 1 ? view.next() : fail(Code::RecordNotFound);
+}
+
+std::vector<Column> patientColumns() {
+  return {{"Cobertura", PAC.CodigoMutual, "@n_4"},
+          {"Nro Afiliado", PAC.NroAfiliado, "@n_14"},
+          {"Nombre", PAC.NOMBRE, "@s50"},
+          {"Tipo Dial", [] { return modalityText(PAC); }, "@s12"},
+          {"Codigo Alta", PAC.CodigoAlta, "@s20"},
+          {"Estado", [] { return stateText(PAC); }, "@s7"}};
+}
+
+PatientTicks::PatientTicks(RecordList& list, const int16_t* insurer)
+    : active(check(" Solo de Alta", altaBaja_)),
+      authorised(check("Solo Autorizados", autorizados_)),
+      list_(list),
+      insurer_(insurer) {
+  active.onAccept([this] {
+    active.caption(altaBaja_ ? "Solo de Alta" : "Todos");
+    apply();
+  });
+  authorised.onAccept([this] { apply(); });
+  apply();
+}
+
+Filter PatientTicks::filter() const {
+  const std::string& prefix = list_.knobs().file.prefix();
+  Filter filter{prefix + ":CodigoCentro = GLO:Cuenta"};
+  if (insurer_) filter.text += " and " + prefix + ":CodigoMutual = " + std::to_string(*insurer_);
+  if (altaBaja_) filter.text += " and " + prefix + ":Estado = 1";
+  if (autorizados_) filter.text += " and " + prefix + ":CodigoAlta";
+  return filter;
+}
+
+}  // namespace dialisis

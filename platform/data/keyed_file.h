@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/cell.h"
 #include "platform/data/file.h"
 #include "platform/data/record.h"
 
@@ -28,7 +29,8 @@ KeyPart descending(Variable& field) {
 }
 
 // An order of a file's records, declared as a member of the file. Texts sort as in Spanish: case
-// and accents ignored, Ñ after N. Equal keys come in the order in which they were added.
+// and accents ignored, Ñ after N. Texts that sort alike are equal, for get(), for uniqueness and in
+// filters. Equal keys come in the order in which they were added.
 struct Key {
   enum Kind {
     Duplicates,
@@ -51,11 +53,11 @@ struct Key {
   const std::vector<KeyPart> parts;
 };
 
-// Identifies one record for good, and remembers its place in the order that it was read in, so
+// Identifies one record for good, and remembers its place in every order of its file, so
 // that reading can go on from there even after the record is deleted.
 struct Position {
   int64_t row = 0;
-  std::vector<Value> key;
+  std::vector<Cell> key;
 
   bool empty() const { return row == 0; }
   bool operator==(const Position& other) const { return row == other.row; }
@@ -83,6 +85,7 @@ class KeyedFile : public File {
   bool isOpen() const override;
 
   const std::string& prefix() const;
+  const std::string& table() const;
   const Fields& fields() const;
   // In the order of their declaration.
   const std::vector<const Key*>& keys() const;
@@ -116,7 +119,9 @@ class KeyedFile : public File {
   // stored record is no longer as this handle last read or wrote it.
   Code watch(const Position& position);
 
-  // The new record becomes the current one.
+  // A failed write leaves the buffer as it was. InvalidValue when a field to write does not fit.
+
+  // The new record becomes the current one; after a failure none is.
   Code add();
   // Writes the fields that changed since the current record was read, and nothing when none did.
   // RecordNotFound when there is no current record or another station deleted it.
@@ -124,12 +129,13 @@ class KeyedFile : public File {
   // Deletes the current record; RecordNotFound as for put().
   Code remove();
   Code removeAll();
-  // After DuplicateKey: whether another record already has the buffer's value of this key.
+  // After DuplicateKey: whether this key is unique and another record has the buffer's value of it.
   bool duplicates(const Key& key);
 
   Code count(int64_t& records);
 
-  // A compact copy, without trace of deleted records, that replaces `path` only once it is whole.
+  // A compact copy of what is committed, without trace of deleted records, that replaces `path`
+  // only once it is whole. The file may be open or closed.
   Code copyTo(std::string_view path);
   // Whether a file that someone else made is a sound file of this kind: InvalidFile when not.
   // Changes nothing, and needs the file neither open nor closed.
@@ -149,7 +155,8 @@ class KeyedFile : public File {
 // may then show a record as it was a moment ago, but never miss this process's own writes.
 class ReadAhead {
  public:
-  explicit ReadAhead(KeyedFile& file);
+  // Blocks start at `expectedRecords`, such as the rows of a page, and grow while they are used up.
+  explicit ReadAhead(KeyedFile& file, int expectedRecords = 8);
   ReadAhead(const ReadAhead&) = delete;
   ~ReadAhead();
 

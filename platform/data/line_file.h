@@ -16,8 +16,8 @@ class LineFile : public File {
   static constexpr int kLongestLine = 16 << 20;
 
   LineFile(std::string label, std::string physicalName);
-  // An outside file, by its path.
-  explicit LineFile(const std::string& path) : LineFile(path, path) {}
+  // An outside file, by its path: reading it leaves no trace in its folder.
+  explicit LineFile(const std::string& path);
   ~LineFile() override;
 
   // Reading needs no right to write.
@@ -32,7 +32,7 @@ class LineFile : public File {
   // The whole line, without its line end; NoMoreRecords after the last.
   Code next(std::string& line);
 
-  // Appends the line without its trailing blanks.
+  // Appends the line without its trailing blanks. Line ends inside it become blanks.
   Code add(std::string_view line);
   Code removeAll();
   // Puts every added line on the disk. Fails too when any add since the last flush failed.

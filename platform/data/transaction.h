@@ -26,11 +26,9 @@ class Transaction {
   // A failed commit has rolled back. It also fails when an earlier disk error already undid the
   // transaction; no write between that error and here reaches the files.
   Code commit();
-  // Does nothing when not begun or already ended. Leaves lastError() as it is.
+  // Does nothing when not begun or already ended. Leaves lastError() and the buffers as they are;
+  // a put() or remove() that it undoes can be tried again.
   void rollBack();
-
- private:
-  bool open_ = false;
 };
 
 // Rolls back the process's transaction, whichever object began it.

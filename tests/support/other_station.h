@@ -10,8 +10,8 @@ namespace dialisis {
 class KeyedFile;
 
 // Another program on the same folder, which reaches the files through plain SQL. A statement names
-// tables as their files' labels; a file that is missing is created first. SQL that fails, fails the
-// test.
+// tables as their files' labels, several by JOIN; a file that is missing is created first. SQL that
+// fails, fails the test.
 class OtherStation {
  public:
   ~OtherStation() { unlock(); }

@@ -1,0 +1,167 @@
+#include "platform/data/cell.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace dialisis {
+namespace {
+
+constexpr auto kPowersOfTen = [] {
+  std::array<int64_t, 19> powers{1};
+  for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+
+// Up to here a double keeps every digit.
+constexpr int64_t kExactInDouble = kPowersOfTen[15];
+
+// SQLite stores a whole real as an integer; doing the same keeps our copy equal to the file's.
+Cell realCell(double real) {
+  if (std::abs(real) < 0x1p63 && real == std::trunc(real)) return static_cast<int64_t>(real);
+  return real;
+}
+
+Cell decimalCell(int64_t scaled, int places) {
+  const int64_t unit = kPowersOfTen[places];
+  if (scaled % unit == 0) return scaled / unit;
+  if (scaled > -kExactInDouble && scaled < kExactInDouble) return double(scaled) / double(unit);
+  return realCell(Number::fromScaled(scaled, places).toDouble());
+}
+
+Cell numberCell(Number number) {
+  if (number == number.truncated()) return number.toInteger();
+  return realCell(number.toDouble());
+}
+
+// A day outside the calendar is never stored, but a search may start from one.
+Cell dateCell(Date date) {
+  if (date.valid()) return date.iso();
+  return date < Date(1, 1, 1801) ? "0" : "A";
+}
+
+Number numberIn(const Cell& cell) {
+  if (const auto* whole = std::get_if<int64_t>(&cell)) return *whole;
+  if (const auto* real = std::get_if<double>(&cell)) return std::isfinite(*real) ? *real : 0.0;
+  if (const auto* text = std::get_if<std::string>(&cell)) return Number::parse(*text).value_or(0);
+  return 0;
+}
+
+std::string_view textIn(const Cell& cell) {
+  if (const auto* text = std::get_if<std::string>(&cell)) return *text;
+  if (const auto* blob = std::get_if<Blob>(&cell)) return blob->bytes;
+  return {};
+}
+
+template <class Whole>
+void loadWhole(const Cell& cell, Ref field) {
+  using Limits = std::numeric_limits<Whole>;
+  const auto* whole = std::get_if<int64_t>(&cell);
+  field.as<Whole>() = static_cast<Whole>(std::clamp<int64_t>(
+      whole ? *whole : numberIn(cell).toInteger(), Limits::min(), Limits::max()));
+}
+
+double realIn(const Cell& cell) {
+  if (const auto* whole = std::get_if<int64_t>(&cell)) return static_cast<double>(*whole);
+  const auto* real = std::get_if<double>(&cell);
+  return real && std::isfinite(*real) ? *real : numberIn(cell).toDouble();
+}
+
+int64_t scaledIn(const Cell& cell, int places) {
+  const int64_t unit = kPowersOfTen[places];
+  // The usual cases avoid the cost of exact decimal arithmetic.
+  if (const auto* whole = std::get_if<int64_t>(&cell)) {
+    if (int64_t scaled; !__builtin_mul_overflow(*whole, unit, &scaled)) return scaled;
+  } else if (const auto* real = std::get_if<double>(&cell)) {
+    if (const double product = *real * double(unit); std::abs(product) < kExactInDouble) {
+      const auto scaled = static_cast<int64_t>(product + std::copysign(0.5, product));
+      if (double(scaled) / double(unit) == *real) return scaled;
+    }
+  }
+  return numberIn(cell).scaled(places);
+}
+
+}  // namespace
+
+std::partial_ordering compare(const Cell& a, const Cell& b) {
+  const auto isNumber = [](const Cell& cell) {
+    return std::holds_alternative<int64_t>(cell) || std::holds_alternative<double>(cell);
+  };
+  if (a.index() != b.index() && isNumber(a) && isNumber(b)) return realIn(a) <=> realIn(b);
+  return a <=> b;
+}
+
+bool storable(Ref field) {
+  switch (field.type()) {
+    case Ref::Type::Real: return std::isfinite(field.as<double>());
+    case Ref::Type::Date: return field.as<Date>().valid();
+    case Ref::Type::Decimal: {
+      const auto& decimal = field.as<DecimalValue>();
+      return decimal.fits() && scaledIn(cellOf(field), decimal.places()) == decimal.scaled();
+    }
+    default: return true;
+  }
+}
+
+Cell cellOf(Ref field) {
+  switch (field.type()) {
+    case Ref::Type::Byte: return int64_t{field.as<uint8_t>()};
+    case Ref::Type::Short: return int64_t{field.as<int16_t>()};
+    case Ref::Type::Long: return int64_t{field.as<int32_t>()};
+    case Ref::Type::Real: return realCell(field.as<double>());
+    case Ref::Type::Date: return dateCell(field.as<Date>());
+    case Ref::Type::Text: return field.as<TextValue>().str();
+    case Ref::Type::Decimal: {
+      const auto& decimal = field.as<DecimalValue>();
+      return decimalCell(decimal.scaled(), decimal.places());
+    }
+    default: return cellOf(field.get(), field.type());
+  }
+}
+
+Cell cellOf(const Value& value, Ref::Type type) {
+  switch (type) {
+    case Ref::Type::Text:
+    case Ref::Type::String: return std::string(clip(value.str()));
+    case Ref::Type::Date: {
+      if (const auto* text = std::get_if<std::string>(&value.content())) return *text;
+      const int64_t day = std::clamp<int64_t>(value.number().toInteger(), -1, INT32_MAX);
+      return dateCell(Date(static_cast<int32_t>(day)));
+    }
+    default:
+      if (const auto* real = std::get_if<double>(&value.content())) return realCell(*real);
+      return numberCell(value.number());
+  }
+}
+
+void load(const Cell& cell, Ref field) {
+  switch (field.type()) {
+    case Ref::Type::Byte: return loadWhole<uint8_t>(cell, field);
+    case Ref::Type::Short: return loadWhole<int16_t>(cell, field);
+    case Ref::Type::Long: return loadWhole<int32_t>(cell, field);
+    case Ref::Type::Real: field.as<double>() = realIn(cell); return;
+    case Ref::Type::Text: return field.as<TextValue>().assign(textIn(cell));
+    case Ref::Type::Date:
+      field.as<Date>() = Date::fromIso(clip(textIn(cell))).value_or(Date());
+      return;
+    case Ref::Type::Decimal: {
+      auto& decimal = field.as<DecimalValue>();
+      return decimal.setScaled(scaledIn(cell, decimal.places()));
+    }
+    case Ref::Type::None:
+    case Ref::Type::Flag:
+    case Ref::Type::String: return;
+  }
+}
+
+bool holds(Ref field, const Cell& cell) {
+  if (cellOf(field) == cell) return true;
+  const Value value = field.get();
+  load(cell, field);
+  const bool same = field.get().content() == value.content();
+  field.restore(value);
+  return same;
+}
+
+}  // namespace dialisis

@@ -1,0 +1,112 @@
+// What is done to a keyed file as a whole. Each has a connection of its own, whatever the handle's
+// state.
+#include <filesystem>
+
+#include "platform/data/file_state.h"
+#include "platform/data/schema.h"
+
+namespace dialisis {
+namespace {
+
+constexpr int kCopyCacheMegabytes = 32;
+
+Code checkPages(Connection& connection) {
+  const Statement statement = connection.prepare("PRAGMA quick_check(1)");
+  Query check(statement);
+  if (const Code code = check.next(); failed(code)) return code;
+  return check.text(0) == "ok" ? Code::Ok : fail(Code::InvalidFile);
+}
+
+// Its keys do not matter, since only its records will be taken.
+Code openForeign(Connection& connection, const Layout& layout, const std::string& path) {
+  if (!fileExists(path)) return fail(Code::FileNotFound);
+  if (const Code code = connection.open(path, Connection::Foreign); failed(code)) return code;
+  const Code code = inspect(connection, layout, path);
+  if (code == Code::FileNotFound) return fail(Code::InvalidFile);
+  return failed(code) && code != Code::KeysNeedRebuilding ? code : checkPages(connection);
+}
+
+Code copyRows(Table& from, Table& to, const Layout& layout) {
+  Query rows = from.query("SELECT @row FROM @table NOT INDEXED ORDER BY rowid");
+  Row row;
+  Code code;
+  while (!failed(code = rows.next())) {
+    rows.read(row);
+    if (failed(code = to.query(layout.insertSql).bind(row.cells).run())) break;
+  }
+  if (code == Code::DuplicateKey) return fail(Code::InvalidFile);
+  return code == Code::NoMoreRecords ? Code::Ok : code;
+}
+
+Code writeCopy(const Layout& layout, const std::string& sourcePath, const std::string& newPath) {
+  Connection source, target;
+  Table from(source, layout), to(target, layout);
+  if (const Code code = openForeign(source, layout, sourcePath); failed(code)) return code;
+  if (const Code code = target.open(newPath, Connection::Create); failed(code)) return code;
+  // The new file counts only once it is whole and synced, so it needs no journal on the disk.
+  if (const Code code = target.run("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF");
+      failed(code)) {
+    return code;
+  }
+  if (const Code code = to.setCacheMegabytes(kCopyCacheMegabytes); failed(code)) return code;
+  if (const Code code = createTable(target, layout, newPath); failed(code)) return code;
+  if (const Code code = target.begin(true); failed(code)) return code;
+  return target.end(copyRows(from, to, layout));
+}
+
+// Completes the roll-back that a killed station left pending, which reading the file does.
+Code recover(const std::string& path) {
+  if (!fileExists(path + "-journal") || !fileExists(path)) return Code::Ok;
+  Connection connection;
+  if (const Code code = connection.open(path, Connection::Existing); failed(code)) return code;
+  return connection.run("SELECT count(*) FROM sqlite_schema");
+}
+
+Code copyRecords(const Layout& layout, const std::string& source, std::string_view target) {
+  return replaceFile(
+      target, [&](const std::string& newPath) { return writeCopy(layout, source, newPath); });
+}
+
+}  // namespace
+
+Code KeyedFile::create() {
+  const std::string path = resolvePath(physicalName());
+  if (fileSize(path) > 0) return succeed();
+  if (!folderExists(std::filesystem::path(path).parent_path().string()))
+    return fail(Code::PathNotFound);
+  InUse inUse;
+  Connection connection;
+  if (const Code code = inUse.acquire(path, InUse::Shared); failed(code)) return code;
+  if (const Code code = connection.open(path, Connection::Create); failed(code)) return code;
+  const Code code = createTable(connection, *state_->layout(), path);
+  return failed(code) ? code : succeed();
+}
+
+Code KeyedFile::rebuildKeys() {
+  const std::string path = resolvePath(physicalName());
+  if (!fileExists(path)) return fail(Code::FileNotFound);
+  InUse inUse;
+  Connection connection;
+  if (const Code code = inUse.acquire(path, InUse::Shared); failed(code)) return code;
+  if (const Code code = connection.open(path, Connection::Existing); failed(code)) return code;
+  const Code code = rebuildIndexes(connection, *state_->layout(), path);
+  return failed(code) ? code : succeed();
+}
+
+Code KeyedFile::copyTo(std::string_view path) {
+  const std::string own = isOpen() ? state_->store->path() : resolvePath(physicalName());
+  if (const Code code = recover(own); failed(code)) return code;
+  return copyRecords(*state_->layout(), own, path);
+}
+
+Code KeyedFile::checkForeign(std::string_view path) const {
+  Connection connection;
+  const Code code = openForeign(connection, *state_->layout(), resolvePath(path));
+  return failed(code) ? code : succeed();
+}
+
+Code KeyedFile::replaceWith(std::string_view path) {
+  return copyRecords(*state_->layout(), resolvePath(path), physicalName());
+}
+
+}  // namespace dialisis

@@ -1,0 +1,35 @@
+#include "clinical/patient_list.h"
+
+#include "frame/browse.h"
+#include "frame/patients.h"
+
+namespace dialisis {
+
+std::vector<Column> withInsurer(std::vector<Column> columns, int16_t& code, MutualesFile& file,
+                                const MutualRecord& insurer) {
+  const auto name = [&]() -> Value {
+    const Code read = file.lookUp(file.KeyCodigoMutual, {code});
+    if (failed(read) && read != Code::RecordNotFound) return lastError().describe();
+    return insurer.NOMBRE;
+  };
+  columns.push_back(Column("", code, "@n_5").under("Mutual"));
+  columns.push_back(Column("", name, "@s100").under("Mutual"));
+  return columns;
+}
+
+void ELECCIONPACIENTES() {
+  Browse browse({.title = "Pacientes",
+                 .file = AliasPacientes,
+                 .files = {AliasMut2},
+                 .orders = {{AliasPacientes.KeyNombre, LOCALIZADOR_INCREMENTAL}},
+                 .columns = withInsurer(
+                     {{"Nombre", APA.NOMBRE, "@s50"}, {"Nro Afiliado", APA.NroAfiliado, "@n_14"}},
+                     APA.CodigoMutual, AliasMut2, ALI4),
+                 .selects = true});
+  PatientTicks ticks(browse.list);
+  browse.onOpen = [&] { ticks.authorised.focus(); };
+  browse.run(column({row({ticks.authorised, ticks.active.caption("Solo Alta"), stretch()}),
+                     browse.list.control(), browse.buttons()}));
+}
+
+}  // namespace dialisis

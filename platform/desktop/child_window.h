@@ -1,0 +1,70 @@
+// A framed window inside the main window's work area. It needs no window manager, leaves the frame
+// toolbar within reach, and never leaves the area.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QScrollArea;
+
+namespace dialisis {
+
+class ChildWindow : public QWidget {
+ public:
+  enum Sizing { FitsContent, Resizable };
+
+  // Takes `content`, and grows whenever that needs more room.
+  ChildWindow(QWidget* area, QWidget* content, Sizing sizing);
+
+  // The close box only asks.
+  std::function<void()> onClose;
+  std::function<void(QPoint)> onMoved;
+
+  void setTitle(const QString& title);
+  // At the content's size hint; centred when there is no place.
+  void open(std::optional<QPoint> place = {});
+  void toggleMaximised();
+  // An inactive window is veiled and deaf to the mouse.
+  void setActive(bool active);
+  // Where the screen is so small that the content scrolls.
+  void scrollTo(QWidget* widget);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct Drag {
+    QPoint from;
+    QRect geometry;
+    // None while the window is moved.
+    Qt::Edges edges;
+  };
+
+  QLayout* makeTitleBar();
+  QSize around(QSize content) const;
+  Qt::Edges edgesAt(QPoint point) const;
+  QRect dragged(QPoint to) const;
+  void place();
+
+  const Sizing sizing_;
+  QWidget* content_;
+  QScrollArea* scroller_;
+  QWidget* veil_;
+  QString title_;
+  // Where it would stand in an area large enough, unless maximised.
+  QRect wanted_;
+  bool centred_ = true;
+  bool maximised_ = false;
+  std::optional<Drag> drag_;
+};
+
+}  // namespace dialisis

@@ -1,0 +1,68 @@
+#include "platform/desktop/control_drawer.h"
+
+#include <QKeyEvent>
+#include <QStyle>
+
+#include "platform/desktop/plain_label.h"
+#include "platform/desktop/texts.h"
+
+namespace dialisis {
+
+ControlDrawer::ControlDrawer(const ControlView& view, Send send, QWidget* widget, Labels labels)
+    : view_(&view), send_(std::move(send)), widget_(widget) {
+  if (widget->focusPolicy() != Qt::NoFocus) widget->setFocusPolicy(Qt::TabFocus);
+  if (labels == WithPrompt && !view.prompt.empty()) {
+    prompt_ = new PlainLabel;
+    prompt_->setBuddy(widget);
+  }
+  if (!view.unit.empty()) {
+    unit_ = new PlainLabel;
+    setRole(*unit_, "note");
+  }
+}
+
+void ControlDrawer::update(const ControlView& view, Focus focus) {
+  view_ = &view;
+  focus_ = focus;
+  if (prompt_) prompt_->setText(qt(view.prompt).trimmed());
+  if (unit_) unit_->setText(qt(view.unit).trimmed());
+  if (widget_->accessibleName() != qt(view.name)) widget_->setAccessibleName(qt(view.name));
+  widget_->setToolTip(plainTip(qt(view.tip)));
+  draw();
+  // Which tab's page is seen is for its sheet to say.
+  if (view.kind == ControlKind::Tab) return widget_->setEnabled(view.enabled);
+  for (QWidget* part : std::initializer_list<QWidget*>{widget_, prompt_, unit_}) {
+    if (!part) continue;
+    part->setEnabled(view.enabled);
+    part->setVisible(view.visible);
+  }
+}
+
+bool ControlDrawer::accessKey(const QKeyEvent& key) {
+  return isAccessKey(key, view().prompt) && send({.kind = Input::Focus});
+}
+
+bool ControlDrawer::send(Input input) const {
+  input.control = view().id;
+  return send_(std::move(input));
+}
+
+Qt::Alignment alignmentOf(Align align) {
+  if (align == Align::Left) return Qt::AlignLeft | Qt::AlignVCenter;
+  return (align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter;
+}
+
+void setRole(QWidget& widget, const char* role) {
+  if (widget.property("role").toString() == role) return;
+  widget.setProperty("role", role);
+  if (!widget.testAttribute(Qt::WA_WState_Polished)) return;
+  widget.style()->polish(&widget);
+  widget.update();
+}
+
+int arrowStep(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Left) return -1;
+  return key.key() == Qt::Key_Down || key.key() == Qt::Key_Right;
+}
+
+}  // namespace dialisis

@@ -1,0 +1,56 @@
+// Makes typing ahead exact. While a procedure has yet to answer, nobody knows where the focus will
+// be, so the gate holds the keyboard and the mouse back and afterwards replays them in order.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QKeyEvent;
+
+namespace dialisis {
+
+class InputGate : public QObject {
+ public:
+  struct Keys {
+    // Whether a layer has the keyboard, which silences Qt's shortcuts.
+    std::function<bool()> taken;
+    // Sees each key before the focused widget does; true when it has dealt with it.
+    std::function<bool(const QKeyEvent&)> press;
+  };
+
+  // Filters all the input of the application that `home` belongs to.
+  InputGate(QWidget& home, Keys keys);
+
+  void close() { closed_ = true; }
+  // Replays until nothing is left or one of the events closes the gate again.
+  void open();
+  void discardHeld();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Held {
+    QPointer<QWindow> window;
+    std::unique_ptr<QEvent> event;
+  };
+
+  bool holding() const { return closed_ || !held_.empty(); }
+  bool handleKey(QWindow& window, const QKeyEvent& key);
+  void deliver(QWindow& window, QEvent& event);
+
+  QWidget& home_;
+  Keys keys_;
+  std::deque<Held> held_;
+  bool closed_ = false;
+  // The event on its way through the gate.
+  const QEvent* passing_ = nullptr;
+  // The combining form of the dead key last pressed.
+  QChar accent_;
+};
+
+}  // namespace dialisis

@@ -1,0 +1,272 @@
+#include "platform/desktop/layout.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <algorithm>
+#include <span>
+
+#include "platform/desktop/metrics.h"
+
+namespace dialisis {
+namespace {
+
+using enum ControlKind;
+
+constexpr int kPromptGap = 6;
+constexpr int kCellGap = 16;
+constexpr int kSpacing = 6;
+constexpr int kGridSpacing = 3;
+
+bool isContainer(const ControlView& view) { return view.kind <= Tab; }
+
+bool isFramedOptions(const ControlView& view, bool inGrid) {
+  return view.kind == Options && !inGrid && !view.prompt.empty();
+}
+
+// Whether it has a use for more room in that direction.
+bool grows(const ControlView& view, Qt::Orientation direction) {
+  if (view.kind == List || view.kind == TextBox) return true;
+  if (direction == Qt::Horizontal) {
+    if (view.kind == Progress) return true;
+    if (view.kind == Entry || view.kind == Display) return view.width > kShortField;
+  }
+  return std::ranges::any_of(view.children, [&](auto& child) { return grows(child, direction); });
+}
+
+// A control ready to be placed.
+struct Piece {
+  // Null when it has none, or shows it within the body.
+  QLabel* prompt = nullptr;
+  QWidget* body = nullptr;
+  // Takes all the width, or all the height, of the place that it is given.
+  bool wide = false;
+  bool tall = false;
+  // Of several lines, so that its prompt stands by the first.
+  bool high = false;
+};
+
+class Builder {
+ public:
+  Builder(const Send& send, ControlDrawers& drawers) : send_(send), drawers_(drawers) {}
+
+  void fillColumn(QWidget* box, std::span<const ControlView> children, QMargins margins) {
+    auto* column = boxLayout(QBoxLayout::TopToBottom, box, kSpacing);
+    column->setContentsMargins(margins);
+    QGridLayout* prompted = nullptr;
+    bool filled = false;
+    for (const ControlView& child : children) {
+      const Piece piece = build(child, false);
+      const bool stretches = child.kind == Stretch || grows(child, Qt::Vertical);
+      filled |= stretches;
+      setPolicy(piece.body, Qt::Vertical, stretches);
+      if (!piece.prompt) {
+        prompted = nullptr;
+        column->addWidget(piece.body, 0, piece.wide ? Qt::Alignment() : Qt::AlignLeft);
+        continue;
+      }
+      // The prompts of neighbours line up, as in a grid.
+      if (!prompted) column->addLayout(prompted = gridLayout(nullptr));
+      prompted->setColumnStretch(1, 1);
+      placeCell(*prompted, piece, prompted->rowCount(), 0, 1);
+    }
+    if (!filled) addSlack(*column);
+  }
+
+ private:
+  static QBoxLayout* boxLayout(QBoxLayout::Direction direction, QWidget* box, int spacing) {
+    auto* layout = new QBoxLayout(direction, box);
+    layout->setContentsMargins({});
+    layout->setSpacing(spacing);
+    return layout;
+  }
+
+  static QGridLayout* gridLayout(QWidget* box) {
+    auto* layout = new QGridLayout(box);
+    layout->setContentsMargins({});
+    layout->setHorizontalSpacing(0);
+    layout->setVerticalSpacing(kGridSpacing);
+    return layout;
+  }
+
+  // Takes the room that nothing else wants, without asking for any.
+  static void addSlack(QLayout& layout) {
+    layout.addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
+  }
+
+  static void setPolicy(QWidget* widget, Qt::Orientation direction, bool stretches) {
+    QSizePolicy policy = widget->sizePolicy();
+    const auto value = stretches ? QSizePolicy::Expanding : QSizePolicy::Fixed;
+    direction == Qt::Horizontal ? policy.setHorizontalPolicy(value) : policy.setVerticalPolicy(value);
+    widget->setSizePolicy(policy);
+  }
+
+  static void placeCell(QGridLayout& grid, const Piece& piece, int row, int column, int span) {
+    if (piece.prompt) {
+      piece.prompt->setMinimumHeight(kFieldHeight - 2);
+      grid.addWidget(piece.prompt, row, column, piece.high ? Qt::AlignTop : Qt::Alignment());
+    }
+    grid.addWidget(piece.body, row, column + 1, 1, span, alignmentIn(piece));
+  }
+
+  static Qt::Alignment alignmentIn(const Piece& piece) {
+    Qt::Alignment alignment;
+    if (!piece.wide) alignment |= Qt::AlignLeft;
+    if (!piece.tall) alignment |= piece.high ? Qt::AlignTop : Qt::AlignVCenter;
+    return alignment;
+  }
+
+  ControlDrawer& addDrawer(const ControlView& view, bool inGrid) {
+    DrawerPtr drawer = drawerFor(view, inGrid);
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{drawer->widget(), drawer->prompt(), drawer->unit()}) {
+      if (!part) continue;
+      QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+      policy.setRetainSizeWhenHidden(true);
+      part->setSizePolicy(policy);
+    }
+    if (drawer->prompt()) drawer->prompt()->setContentsMargins(0, 0, kPromptGap, 0);
+    return *(drawers_[view.id] = std::move(drawer));
+  }
+
+  DrawerPtr drawerFor(const ControlView& view, bool inGrid) {
+    switch (view.kind) {
+      case Entry: return drawEntry(view, send_);
+      case TextBox: return drawTextBox(view, send_);
+      case Check: return drawCheck(view, send_);
+      case Options: return drawOptions(view, send_, isFramedOptions(view, inGrid));
+      case DropList: return drawDropList(view, send_);
+      case Button: return drawButton(view, send_);
+      case List: return drawList(view, send_);
+      case Sheet: {
+        std::vector<QWidget*> pages;
+        for (const ControlView& tab : view.children) pages.push_back(build(tab, false).body);
+        return drawSheet(view, send_, pages);
+      }
+      default: return view.kind <= Separator ? drawContainer(view, send_) : drawShown(view, send_);
+    }
+  }
+
+  Piece build(const ControlView& view, bool inGrid) {
+    const ControlDrawer& drawer = addDrawer(view, inGrid);
+    const bool box = view.kind <= Separator || isFramedOptions(view, inGrid);
+    Piece piece{.prompt = drawer.prompt(),
+                .body = drawer.widget(),
+                .wide = box || view.kind == Label || view.kind == Table || grows(view, Qt::Horizontal),
+                .tall = box || grows(view, Qt::Vertical),
+                .high = view.kind == TextBox || view.kind == List || view.kind == Image ||
+                        view.kind == Table || (view.kind == Options && !view.horizontal)};
+    switch (view.kind) {
+      case Row: piece.prompt = fillRow(piece.body, view, inGrid); break;
+      case Column: fillColumn(piece.body, view.children, {}); break;
+      case Group: fillColumn(piece.body, view.children, {8, 6, 8, 6}); break;
+      case Tab: fillColumn(piece.body, view.children, {10, 10, 10, 8}); break;
+      case Grid: fillGrid(piece.body, view); break;
+      default: break;
+    }
+    if (drawer.unit()) piece.body = withUnit(piece, drawer.unit());
+    if (view.kind == TextBox && !inGrid && piece.prompt) piece = underPrompt(piece);
+    return piece;
+  }
+
+  static QWidget* withUnit(const Piece& piece, QLabel* unit) {
+    auto* box = new QWidget;
+    auto* row = boxLayout(QBoxLayout::LeftToRight, box, 4);
+    row->addWidget(piece.body, 1);
+    row->addWidget(unit);
+    return box;
+  }
+
+  static Piece underPrompt(const Piece& piece) {
+    auto* box = new QWidget;
+    auto* column = boxLayout(QBoxLayout::TopToBottom, box, kGridSpacing);
+    column->addWidget(piece.prompt);
+    column->addWidget(piece.body, 1);
+    return {.body = box, .wide = true, .tall = true};
+  }
+
+  // Returns the prompt of its first child, for the row's owner to place.
+  QLabel* fillRow(QWidget* box, const ControlView& view, bool inGrid) {
+    auto* row = boxLayout(QBoxLayout::LeftToRight, box, 0);
+    const auto stretches = [](auto& child) {
+      return child.kind == Stretch || grows(child, Qt::Horizontal);
+    };
+    const bool filled = std::ranges::any_of(view.children, stretches);
+    bool framesFill = false;
+    QLabel* leading = nullptr;
+    for (const ControlView& child : view.children) {
+      const Piece piece = build(child, inGrid);
+      const bool first = &child == &view.children.front();
+      if (!first) row->addSpacing(piece.prompt || isContainer(child) ? kCellGap - 4 : kSpacing);
+      if (first && !piece.high) {
+        leading = piece.prompt;
+      } else if (piece.prompt) {
+        setPolicy(piece.prompt, Qt::Horizontal, false);
+        row->addWidget(piece.prompt, 0, piece.high ? Qt::AlignTop : Qt::Alignment());
+      }
+      // Frames side by side reach both margins.
+      if (!filled && (child.kind == Group || isFramedOptions(child, inGrid))) {
+        framesFill = true;
+      } else {
+        setPolicy(piece.body, Qt::Horizontal, stretches(child));
+      }
+      row->addWidget(piece.body, 0, alignmentIn(piece) & Qt::AlignVertical_Mask);
+    }
+    if (!filled && !framesFill) addSlack(*row);
+    return leading;
+  }
+
+  // Each column of cells is three of the layout: a gap, the prompts and the controls.
+  void fillGrid(QWidget* box, const ControlView& view) {
+    QGridLayout* grid = gridLayout(box);
+    int columns = 0;
+    for (const ControlView& line : view.children) {
+      columns = std::max<int>(columns, cellsOf(line).size());
+    }
+    const int rows = view.children.size();
+    for (int row = 0; row < rows; ++row) {
+      const auto cells = cellsOf(view.children[row]);
+      for (int i = 0; i < std::ssize(cells); ++i) {
+        const bool last = i + 1 == std::ssize(cells);
+        // The last cell of a short row runs on to the end, unless it is one of a block of buttons.
+        const int span = last && cells[i].kind != Button ? 3 * (columns - i) - 1 : 1;
+        addCell(*grid, cells[i], row, 3 * i + 1, span);
+      }
+    }
+    grid->setColumnStretch(3 * columns, 1);
+    if (!grows(view, Qt::Vertical)) grid->setRowStretch(rows, 1);
+  }
+
+  void addCell(QGridLayout& grid, const ControlView& cell, int row, int column, int span) {
+    const Piece piece = build(cell, true);
+    if (column > 1) {
+      const int gap = piece.prompt || isContainer(cell) ? kCellGap : kGridSpacing;
+      grid.setColumnMinimumWidth(column - 1, std::max(gap, grid.columnMinimumWidth(column - 1)));
+    }
+    if (span == 1 && grows(cell, Qt::Horizontal)) grid.setColumnStretch(column + 1, 100);
+    if (grows(cell, Qt::Vertical)) grid.setRowStretch(row, 1);
+    if (cell.kind == Separator) piece.body->setFixedHeight(1);
+    if (!piece.prompt && cell.kind <= Label) {
+      grid.addWidget(piece.body, row, column, 1, span + 1, alignmentIn(piece));
+    } else {
+      placeCell(grid, piece, row, column, span);
+    }
+  }
+
+  static std::span<const ControlView> cellsOf(const ControlView& line) {
+    return line.kind == Row ? std::span(line.children) : std::span(&line, 1);
+  }
+
+  const Send& send_;
+  ControlDrawers& drawers_;
+};
+
+}  // namespace
+
+QWidget* layOut(const ControlView& content, const Send& send, ControlDrawers& drawers) {
+  auto* box = new QWidget;
+  Builder(send, drawers).fillColumn(box, {&content, 1}, {8, 8, 8, 6});
+  return box;
+}
+
+}  // namespace dialisis

@@ -1,0 +1,182 @@
+#include <QGridLayout>
+#include <QImageReader>
+#include <QPainter>
+#include <QProgressBar>
+#include <algorithm>
+
+#include "platform/desktop/control_drawer.h"
+#include "platform/desktop/metrics.h"
+#include "platform/desktop/plain_label.h"
+#include "platform/desktop/texts.h"
+#include "platform/desktop/theme.h"
+#include "platform/system/disk.h"
+
+namespace dialisis {
+namespace {
+
+const char* roleOf(Style style, const char* otherwise) {
+  switch (style) {
+    case Style::Title: return "title";
+    case Style::Heading: return "heading";
+    case Style::Note: return "note";
+    case Style::Alert: return "alert";
+    default: return otherwise;
+  }
+}
+
+class LabelDrawer : public DrawerOf<PlainLabel> {
+ public:
+  // Even a label without a width wraps rather than run off the screen.
+  LabelDrawer(const ControlView& view, Send send)
+      : DrawerOf(view, std::move(send), new PlainLabel(view.width ? view.width : 160)) {}
+
+ private:
+  void draw() override {
+    setRole(self, roleOf(view().style, ""));
+    self.setAlignment(alignmentOf(view().align));
+    self.setText(qt(view().caption));
+    if (view().lines) self.setMinimumHeight(view().lines * self.fontMetrics().lineSpacing());
+  }
+};
+
+// Cuts its text short rather than push the layout; the tooltip then has it whole.
+class Readout : public PlainLabel {
+ public:
+  explicit Readout(int characters) : characters_(characters) {}
+
+  QSize sizeHint() const override {
+    const QSize text = QLabel::sizeHint();
+    const int width = characters_ ? fieldWidth(characters_, *this) : text.width() + 2 * kInset;
+    return {std::min(width, fieldWidth(kLongestField, *this)),
+            std::max(kFieldHeight, text.height())};
+  }
+  QSize minimumSizeHint() const override {
+    return sizeHint().boundedTo({fieldWidth(kShortField, *this), QWIDGETSIZE_MAX});
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QRect room = rect().adjusted(kInset, 0, -kInset, 0);
+    QStringList lines = text().split('\n');
+    for (QString& line : lines) line = fontMetrics().elidedText(line, Qt::ElideRight, room.width());
+    const QString shown = lines.join('\n');
+    QPainter(this).drawText(room, alignment(), shown);
+    if (shown != text()) setToolTip(plainTip(text()));
+  }
+
+ private:
+  static constexpr int kInset = 5;
+  const int characters_;
+};
+
+class DisplayDrawer : public DrawerOf<Readout> {
+ public:
+  DisplayDrawer(const ControlView& view, Send send)
+      : DrawerOf(view, std::move(send), new Readout(view.width)) {}
+
+ private:
+  void draw() override {
+    setRole(self, roleOf(view().style, "display"));
+    self.setAlignment(alignmentOf(view().align));
+    self.setText(qt(view().text));
+    self.setAccessibleDescription(self.text());
+  }
+};
+
+class TableDrawer : public DrawerOf<QWidget> {
+ public:
+  TableDrawer(const ControlView& view, Send send) : DrawerOf(view, std::move(send)) {
+    // The rules are the background, seen between the cells.
+    setRole(self, "rule");
+    cells_->setContentsMargins(1, 1, 1, 1);
+    cells_->setSpacing(1);
+  }
+
+ private:
+  void draw() override {
+    if (cells_->count() && rows_ == view().rows) return;
+    rows_ = view().rows;
+    qDeleteAll(self.findChildren<QLabel*>());
+    std::vector<std::string> headings;
+    for (const ColumnView& column : view().columns) headings.push_back(column.heading);
+    if (!std::ranges::all_of(headings, &std::string::empty)) addRow(0, headings, "cellHeading");
+    for (size_t row = 0; row < rows_.size(); ++row) addRow(row + 1, rows_[row], "cell");
+  }
+
+  void addRow(int row, const std::vector<std::string>& texts, const char* role) {
+    for (size_t i = 0; i < view().columns.size(); ++i) {
+      const ColumnView& column = view().columns[i];
+      auto* cell = new PlainLabel(column.width ? column.width : kLongestField);
+      setRole(*cell, role);
+      cell->setMargin(3);
+      cell->setAlignment(alignmentOf(column.align));
+      if (i < texts.size()) cell->setText(qt(texts[i]));
+      cells_->addWidget(cell, row, i);
+    }
+  }
+
+  QGridLayout* cells_ = new QGridLayout(&self);
+  std::vector<std::vector<std::string>> rows_;
+};
+
+class Canvas : public QWidget {
+ public:
+  QImage image;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), colour::kLine);
+    const QRect room = rect().adjusted(1, 1, -1, -1);
+    painter.fillRect(room, Qt::white);
+    if (image.isNull()) return;
+    QRect box({}, image.size().scaled(room.size(), Qt::KeepAspectRatio));
+    box.moveCenter(room.center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(box, image);
+  }
+};
+
+class ImageDrawer : public DrawerOf<Canvas> {
+ public:
+  ImageDrawer(const ControlView& view, Send send) : DrawerOf(view, std::move(send)) {
+    self.setFixedSize(widthOf(view.width ? view.width : 28, self),
+                      (view.lines ? view.lines : 5) * self.fontMetrics().lineSpacing());
+  }
+
+ private:
+  void draw() override {
+    if (path_ == view().text) return;
+    path_ = view().text;
+    self.image = path_.empty() ? QImage() : QImageReader(qt(resolvePath(path_))).read();
+    self.update();
+  }
+
+  std::string path_;
+};
+
+class ProgressDrawer : public DrawerOf<QProgressBar> {
+ public:
+  ProgressDrawer(const ControlView& view, Send send) : DrawerOf(view, std::move(send)) {
+    self.setTextVisible(false);
+    self.setFixedHeight(10);
+    self.setMinimumWidth(widthOf(view.width ? view.width : 30, self));
+  }
+
+ private:
+  void draw() override { self.setValue(std::clamp(view().index, 0, 100)); }
+};
+
+}  // namespace
+
+DrawerPtr drawShown(const ControlView& view, Send send) {
+  switch (view.kind) {
+    case ControlKind::Display: return std::make_unique<DisplayDrawer>(view, std::move(send));
+    case ControlKind::Table: return std::make_unique<TableDrawer>(view, std::move(send));
+    case ControlKind::Image: return std::make_unique<ImageDrawer>(view, std::move(send));
+    case ControlKind::Progress: return std::make_unique<ProgressDrawer>(view, std::move(send));
+    default: return std::make_unique<LabelDrawer>(view, std::move(send));
+  }
+}
+
+}  // namespace dialisis

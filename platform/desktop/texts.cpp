@@ -1,0 +1,23 @@
+#include "platform/desktop/texts.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace dialisis {
+
+QString plainTip(const QString& text) {
+  if (text.trimmed().isEmpty()) return {};
+  return "<p style='white-space:pre'>" + text.trimmed().toHtmlEscaped() + "</p>";
+}
+
+bool isAccessKey(const QKeyEvent& key, const std::string& caption) {
+  const QString marked = qt(caption).remove("&&");
+  const qsizetype letter = marked.indexOf('&') + 1;
+  return letter > 0 && letter < marked.size() && marked[letter].toUpper().unicode() == key.key();
+}
+
+int widthOf(int characters, const QWidget& widget) {
+  return widget.fontMetrics().horizontalAdvance(QString(characters, '0'));
+}
+
+}  // namespace dialisis

@@ -1,0 +1,171 @@
+#include "platform/desktop/theme.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QTranslator>
+
+namespace dialisis {
+namespace {
+
+constexpr char kStyleSheet[] = R"(
+QToolTip { color: $text; background: white; border: 1px solid $border; padding: 3px; }
+QMenuBar { background: white; border-bottom: 1px solid $line; }
+QMenuBar::item { padding: 7px 10px; background: transparent; }
+QMenuBar::item:selected { background: $tint; color: $text; }
+QMenu { background: white; border: 1px solid $border; padding: 4px 0; }
+QMenu::item { padding: 5px 24px 5px 18px; }
+QMenu::item:selected { background: $tint; color: $text; }
+QMenu::item:disabled, QMenuBar::item:disabled { color: $disabled; }
+QMenu::separator { height: 1px; background: $line; margin: 4px 0; }
+QToolBar { border: none; padding: 0 4px; spacing: 1px; }
+QToolBar::separator { width: 1px; background: $line; margin: 5px 4px; }
+QStatusBar { background: white; border-top: 1px solid $line; }
+QStatusBar::item { border: none; }
+QStatusBar QLabel { color: $muted; padding: 0 6px; }
+
+QLabel[role=title] { font-size: 16px; font-weight: bold; color: $accent; }
+QLabel[role=heading] { font-weight: bold; color: $accent; }
+QLabel[role=note] { font-size: 12px; color: $muted; }
+QLabel[role=alert] { font-size: 20px; font-weight: bold; color: $danger; }
+QLabel[role=display] { background: $shade; border-radius: 3px; }
+QLabel[role=cell] { background: white; }
+QLabel[role=cellHeading] { background: $shade; font-weight: bold; }
+QLabel:disabled { color: $disabled; }
+QWidget[role=rule] { background: $line; }
+QWidget[role=page] { border: 1px solid $line; border-top: none; }
+QGroupBox { border: 1px solid $line; border-radius: 4px; font-weight: bold; }
+QGroupBox[role=titled] { margin-top: 8px; padding-top: 4px; }
+QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 3px; color: $accent; }
+
+QLineEdit, QPlainTextEdit { background: white; border: 1px solid $border; border-radius: 3px;
+                            padding: 1px 2px; }
+QLineEdit:focus, QPlainTextEdit:focus { border: 2px solid $accent; padding: 0 1px; }
+QLineEdit[readOnly=true], QPlainTextEdit[readOnly=true] { background: $window; color: $muted; }
+QLineEdit:disabled, QPlainTextEdit:disabled { background: $window; border-color: $line; }
+
+QPushButton { background: white; border: 1px solid $border; border-radius: 4px; outline: none;
+              padding: 4px 11px; min-height: 16px; }
+QPushButton:hover { background: $tint; }
+QPushButton:focus { border: 2px solid $accent; padding: 3px 10px; background: $tint; }
+QPushButton:pressed { background: $line; }
+QPushButton:disabled { background: $window; border-color: $line; color: $disabled; }
+QPushButton[role=tool], QPushButton[role=flat], QPushButton[role=marked] { padding: 0; }
+QPushButton[role=flat]:!focus { border-color: transparent; }
+QPushButton[role=flat]:!hover { background: transparent; }
+QPushButton[role=marked] { background: $accent; color: white; font-weight: bold; }
+QToolButton { border: none; border-radius: 3px; padding: 3px; }
+QToolButton:hover, QToolButton:checked { background: $tint; }
+QToolButton[role=title]:hover { background: rgba(255, 255, 255, 50); }
+
+QTabBar { outline: none; }
+QTabBar::tab { padding: 5px 10px; color: $muted; border-bottom: 2px solid transparent;
+               border-top-left-radius: 4px; border-top-right-radius: 4px; }
+QTabBar::tab:hover { background: $shade; }
+QTabBar::tab:selected { color: $accent; background: white; border-bottom-color: $accent; }
+QTabBar::tab:selected:focus { color: white; background: $accent; }
+QTabBar::tab:disabled { color: $disabled; }
+QProgressBar { border: none; border-radius: 4px; background: $line; }
+QProgressBar::chunk { border-radius: 4px; background: $accent; }
+QTableView { border: 1px solid $border; outline: none; selection-color: $text;
+             selection-background-color: $tint; }
+QTableView:focus { border-color: $accent; selection-color: white;
+                   selection-background-color: $accent; }
+)";
+
+QString styleSheet() {
+  using namespace colour;
+  const std::pair<const char*, QColor> names[] = {
+      {"$accent", kAccent},     {"$tint", kAccentTint}, {"$text", kText},   {"$muted", kMuted},
+      {"$disabled", kDisabled}, {"$window", kWindow},   {"$shade", kShade}, {"$line", kLine},
+      {"$border", kBorder},     {"$danger", kDanger}};
+  QString sheet = kStyleSheet;
+  for (const auto& [name, value] : names) sheet.replace(name, value.name());
+  return sheet;
+}
+
+QPalette palette() {
+  QPalette palette(colour::kWindow, colour::kWindow);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, colour::kText);
+    palette.setColor(QPalette::Disabled, role, colour::kDisabled);
+  }
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::AlternateBase, colour::kWindow);
+  palette.setColor(QPalette::Highlight, colour::kAccent);
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::PlaceholderText, colour::kText);
+  return palette;
+}
+
+class FlatStyle : public QProxyStyle {
+ public:
+  FlatStyle() : QProxyStyle("Fusion") {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    // A stray Alt must not take the focus away from an entry.
+    if (hint == SH_MenuBar_AltKeyNavigation) return false;
+    if (hint == SH_ComboBox_Popup || hint == SH_EtchDisabledText) return false;
+    if (hint == SH_ScrollBar_ContextMenu) return false;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const bool round = element == PE_IndicatorRadioButton;
+    if (!round && element != PE_IndicatorCheckBox && element != PE_FrameFocusRect) {
+      return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (element == PE_FrameFocusRect) {
+      painter->setPen(colour::kAccent);
+      painter->drawRoundedRect(box, 3, 3);
+    } else {
+      drawIndicator(*painter, box, option->state, round);
+    }
+    painter->restore();
+  }
+
+ private:
+  static void drawIndicator(QPainter& painter, QRectF box, State state, bool round) {
+    const bool on = state & State_On;
+    const QColor ink = state & State_Enabled ? colour::kAccent : colour::kDisabled;
+    const qreal radius = round ? box.width() / 2 : 2;
+    painter.setPen(on || !(state & State_Enabled) ? ink : colour::kMuted);
+    painter.setBrush(on && !round ? ink : QColor(Qt::white));
+    painter.drawRoundedRect(box, radius, radius);
+    if (!on) return;
+    const QPointF centre = box.center();
+    if (round) {
+      painter.setBrush(ink);
+      painter.drawEllipse(centre, 3, 3);
+    } else {
+      painter.setPen(QPen(Qt::white, 1.8));
+      painter.drawPolyline(QPolygonF(
+          {centre + QPointF(-3.5, 0), centre + QPointF(-1, 2.7), centre + QPointF(3.7, -2.8)}));
+    }
+  }
+};
+
+}  // namespace
+
+void applyTheme() {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+  auto* translator = new QTranslator(qApp);
+  if (translator->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  }
+  QApplication::setStyle(new FlatStyle);
+  QApplication::setPalette(palette());
+  QFont font(QStringList{"Liberation Sans", "Arial"});
+  font.setPixelSize(13);
+  QApplication::setFont(font);
+  qApp->setStyleSheet(styleSheet());
+}
+
+}  // namespace dialisis

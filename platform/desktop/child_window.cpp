@@ -130,11 +130,14 @@ void ChildWindow::place() {
   // One scroll bar must not call for the other.
   const QSize least = around(content_->minimumSizeHint());
   const int bar = scroller_->verticalScrollBar()->sizeHint().width();
-  const QSize bars(least.height() > area.height() ? bar : 0, least.width() > area.width() ? bar : 0);
+  const QSize bars(least.height() > area.height() ? bar : 0,
+                   least.width() > area.width() ? bar : 0);
   const QSize size = (wanted_.size() + bars).boundedTo(area.size());
   const QSize spare = area.size() - size;
-  const QPoint at = centred_ ? QPoint(spare.width() / 2, spare.height() * 2 / 5) : wanted_.topLeft();
-  setGeometry({{std::clamp(at.x(), 0, spare.width()), std::clamp(at.y(), 0, spare.height())}, size});
+  const QPoint at =
+      centred_ ? QPoint(spare.width() / 2, spare.height() * 2 / 5) : wanted_.topLeft();
+  setGeometry(
+      {{std::clamp(at.x(), 0, spare.width()), std::clamp(at.y(), 0, spare.height())}, size});
 }
 
 bool ChildWindow::eventFilter(QObject* watched, QEvent* event) {

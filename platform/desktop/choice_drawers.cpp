@@ -94,7 +94,8 @@ class CheckDrawer : public ClickedDrawer<Passive<QCheckBox>> {
 class OptionsDrawer : public DrawerOf<QWidget> {
  public:
   OptionsDrawer(const ControlView& view, Send send, bool framed)
-      : DrawerOf(view, std::move(send), framed ? new QGroupBox(qt(view.prompt).trimmed()) : new QWidget,
+      : DrawerOf(view, std::move(send),
+                 framed ? new QGroupBox(qt(view.prompt).trimmed()) : new QWidget,
                  framed ? NoPrompt : WithPrompt) {
     auto* layout =
         new QBoxLayout(view.horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, &self);

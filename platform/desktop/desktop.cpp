@@ -119,7 +119,8 @@ void Desktop::drawLayers(const std::vector<Layer>& layers) {
   innermost_ = shown_.back().layer.id;
   // A popup menu shields the window under it by itself, and should not dim it.
   const bool popup = std::holds_alternative<PopupView>(*shown_.back().layer.content);
-  for (size_t i = 0; i + (popup ? 2 : 1) < shown_.size(); ++i) shown_[i].drawer->setInnermost(false);
+  for (size_t i = 0; i + (popup ? 2 : 1) < shown_.size(); ++i)
+    shown_[i].drawer->setInnermost(false);
   shown_.back().drawer->setInnermost(true);
 }
 

@@ -42,5 +42,7 @@ std::unique_ptr<Drawer> makeDrawer(const WindowView& view, Stage stage);
 std::unique_ptr<Drawer> makeDrawer(const MessageView& view, Stage stage);
 std::unique_ptr<Drawer> makeDrawer(const PopupView& view, Stage stage);
 std::unique_ptr<Drawer> makeDrawer(const FileDialogView& view, Stage stage);
+std::unique_ptr<Drawer> makeDrawer(const PreviewView& view, Stage stage);
+std::unique_ptr<Drawer> makeDrawer(const PrinterView& view, Stage stage);
 
 }  // namespace dialisis

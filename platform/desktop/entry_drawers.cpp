@@ -75,9 +75,7 @@ class EntryDrawer : public DrawerOf<Line> {
         return !focused;
       // The hand's tremor must not undo the selection that the focus brings.
       case QEvent::MouseMove: return focusingClick_;
-      case QEvent::MouseButtonDblClick:
-        send({.key = KeyCode::DoubleClick});
-        return !focused;
+      case QEvent::MouseButtonDblClick: send({.key = KeyCode::DoubleClick}); return !focused;
       // Nothing may be pasted into an entry that the procedure does not know to be edited.
       case QEvent::MouseButtonRelease:
       case QEvent::ContextMenu: return !focused;

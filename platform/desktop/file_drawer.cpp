@@ -9,7 +9,7 @@
 namespace dialisis {
 namespace {
 
-QStringList nameFilters(const FileDialogView& view) {
+QStringList filtersOf(const FileDialogView& view) {
   QStringList filters;
   for (const auto& kind : view.kinds) {
     // "*.*" means every file, also one without an extension.
@@ -26,7 +26,7 @@ class Chooser : public QFileDialog {
     setWindowFlags(Qt::Widget);
     setSizeGripEnabled(false);
     setFileMode(ExistingFile);
-    if (!view.kinds.empty()) setNameFilters(nameFilters(view));
+    if (!view.kinds.empty()) setNameFilters(filtersOf(view));
     const QFileInfo start(qt(resolvePath(view.path.empty() ? "." : view.path)));
     const QDir folder(start.isDir() ? start.filePath() : start.path());
     setDirectory(folder.exists() ? folder : QDir::current());

@@ -84,27 +84,32 @@ QIcon iconOf(Icon icon) {
     case Icon::Exit:
       return drawnIcon("M7 2.5 L2.5 2.5 L2.5 13.5 L7 13.5 M6.5 8 L14 8 M11 5 L14 8 L11 11");
     case Icon::Add: return drawnIcon("M8 2.5 L8 13.5 M2.5 8 L13.5 8", colour::kGood);
-    case Icon::Change: return drawnIcon("M2.5 13.5 L3 10.5 L11 2.5 L13.5 5 L5.5 13 Z M9.5 4 L12 6.5");
+    case Icon::Change:
+      return drawnIcon("M2.5 13.5 L3 10.5 L11 2.5 L13.5 5 L5.5 13 Z M9.5 4 L12 6.5");
     case Icon::Delete:
-      return drawnIcon("M2.5 4.5 L13.5 4.5 M6 4.5 L6 2 L10 2 L10 4.5 M4 4.5 L4.7 14 L11.3 14 L12 4.5 "
-                       "M8 7 L8 11.5",
-                       colour::kDanger);
+      return drawnIcon(
+          "M2.5 4.5 L13.5 4.5 M6 4.5 L6 2 L10 2 L10 4.5 M4 4.5 L4.7 14 L11.3 14 L12 4.5 "
+          "M8 7 L8 11.5",
+          colour::kDanger);
     case Icon::Select: return drawnIcon("O8 8 6.3 M5 8.2 L7.2 10.4 L11 6");
     case Icon::Search: return drawnIcon("O6.8 6.8 4.3 M10 10 L14 14");
     case Icon::Filter: return drawnIcon("M2 3 L14 3 L9.5 8.5 L9.5 13.5 L6.5 12 L6.5 8.5 Z");
     case Icon::Print:
-      return drawnIcon("M4.5 5.5 L4.5 2 L11.5 2 L11.5 5.5 M4.5 11.5 L1.5 11.5 L1.5 5.5 L14.5 5.5 "
-                       "L14.5 11.5 L11.5 11.5 M4.5 9.5 L11.5 9.5 L11.5 14 L4.5 14 Z");
+      return drawnIcon(
+          "M4.5 5.5 L4.5 2 L11.5 2 L11.5 5.5 M4.5 11.5 L1.5 11.5 L1.5 5.5 L14.5 5.5 "
+          "L14.5 11.5 L11.5 11.5 M4.5 9.5 L11.5 9.5 L11.5 14 L4.5 14 Z");
     case Icon::Export:
       return drawnIcon("M2.5 10 L2.5 13.5 L13.5 13.5 L13.5 10 M8 10 L8 2 M5 5 L8 2 L11 5");
     case Icon::Import:
       return drawnIcon("M2.5 10 L2.5 13.5 L13.5 13.5 L13.5 10 M8 2 L8 10 M5 7 L8 10 L11 7");
     case Icon::Calendar:
-      return drawnIcon("M2.5 3.5 L13.5 3.5 L13.5 13.5 L2.5 13.5 Z M2.5 6.5 L13.5 6.5 M5.5 2 L5.5 4 "
-                       "M10.5 2 L10.5 4 O5.7 9.7 0.3");
+      return drawnIcon(
+          "M2.5 3.5 L13.5 3.5 L13.5 13.5 L2.5 13.5 Z M2.5 6.5 L13.5 6.5 M5.5 2 L5.5 4 "
+          "M10.5 2 L10.5 4 O5.7 9.7 0.3");
     case Icon::Help:
-      return drawnIcon("O8 8 6.8 M6 6.2 Q6.2 4.4 8 4.4 Q10 4.5 10 6.2 Q10 7.1 9 7.7 Q8 8.2 8 9.2 "
-                       "O8 11.5 0.15");
+      return drawnIcon(
+          "O8 8 6.8 M6 6.2 Q6.2 4.4 8 4.4 Q10 4.5 10 6.2 Q10 7.1 9 7.7 Q8 8.2 8 9.2 "
+          "O8 11.5 0.15");
     case Icon::Folder: return drawnIcon("M1.5 3 L6 3 L7.5 5 L14.5 5 L14.5 13 L1.5 13 Z");
     case Icon::Run: return drawnIcon("M4.5 2.5 L13 8 L4.5 13.5 Z", colour::kGood);
   }
@@ -136,15 +141,17 @@ QIcon commandIcon(int command) {
     case BARRA_ANTERIOR: return drawnIcon("M10 3.5 L5.5 8 L10 12.5");
     case BARRA_LOCALIZAR: return iconOf(Icon::Search);
     case BARRA_HISTORIA:
-      return drawnIcon("M5.5 2.5 L2.5 5.5 L5.5 8.5 M2.5 5.5 L9.5 5.5 Q13.5 5.7 13.5 9.5 "
-                       "Q13.5 13.3 9.5 13.5 L6 13.5");
+      return drawnIcon(
+          "M5.5 2.5 L2.5 5.5 L5.5 8.5 M2.5 5.5 L9.5 5.5 Q13.5 5.7 13.5 9.5 "
+          "Q13.5 13.3 9.5 13.5 L6 13.5");
     default: return iconOf(Icon::Help);
   }
 }
 
 QIcon programIcon() {
-  return drawnIcon("M8 1.3 Q13 7 13 10 Q12.7 14.6 8 14.8 Q3.3 14.6 3 10 Q3 7 8 1.3 Z "
-                   "M8 8 L8 12 M6 10 L10 10");
+  return drawnIcon(
+      "M8 1.3 Q13 7 13 10 Q12.7 14.6 8 14.8 Q3.3 14.6 3 10 Q3 7 8 1.3 Z "
+      "M8 8 L8 12 M6 10 L10 10");
 }
 
 }  // namespace dialisis

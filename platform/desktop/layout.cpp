@@ -97,7 +97,8 @@ class Builder {
   static void setPolicy(QWidget* widget, Qt::Orientation direction, bool stretches) {
     QSizePolicy policy = widget->sizePolicy();
     const auto value = stretches ? QSizePolicy::Expanding : QSizePolicy::Fixed;
-    direction == Qt::Horizontal ? policy.setHorizontalPolicy(value) : policy.setVerticalPolicy(value);
+    direction == Qt::Horizontal ? policy.setHorizontalPolicy(value)
+                                : policy.setVerticalPolicy(value);
     widget->setSizePolicy(policy);
   }
 
@@ -150,12 +151,13 @@ class Builder {
   Piece build(const ControlView& view, bool inGrid) {
     const ControlDrawer& drawer = addDrawer(view, inGrid);
     const bool box = view.kind <= Separator || isFramedOptions(view, inGrid);
-    Piece piece{.prompt = drawer.prompt(),
-                .body = drawer.widget(),
-                .wide = box || view.kind == Label || view.kind == Table || grows(view, Qt::Horizontal),
-                .tall = box || grows(view, Qt::Vertical),
-                .high = view.kind == TextBox || view.kind == List || view.kind == Image ||
-                        view.kind == Table || (view.kind == Options && !view.horizontal)};
+    Piece piece{
+        .prompt = drawer.prompt(),
+        .body = drawer.widget(),
+        .wide = box || view.kind == Label || view.kind == Table || grows(view, Qt::Horizontal),
+        .tall = box || grows(view, Qt::Vertical),
+        .high = view.kind == TextBox || view.kind == List || view.kind == Image ||
+                view.kind == Table || (view.kind == Options && !view.horizontal)};
     switch (view.kind) {
       case Row: piece.prompt = fillRow(piece.body, view, inGrid); break;
       case Column: fillColumn(piece.body, view.children, {}); break;

@@ -19,7 +19,9 @@ constexpr int kRowHeight = 22;
 constexpr int kWheelNotch = 120;
 constexpr int kMarkRole = Qt::UserRole;
 
-QRect textBox(QRect cell) { return cell.adjusted(ListHeader::kPadding, 0, -ListHeader::kPadding, 0); }
+QRect textBox(QRect cell) {
+  return cell.adjusted(ListHeader::kPadding, 0, -ListHeader::kPadding, 0);
+}
 
 class CellPainter : public QStyledItemDelegate {
  public:
@@ -120,7 +122,8 @@ class ListDrawer : public DrawerOf<QWidget> {
 
   void settle() override {
     if (!page_->isVisible()) return;
-    const std::pair mismatch(std::max(1, page_->viewport()->height() / kRowHeight), view().pageRows);
+    const std::pair mismatch(std::max(1, page_->viewport()->height() / kRowHeight),
+                             view().pageRows);
     if (mismatch.first == mismatch.second) {
       reported_ = {};
     } else if (mismatch != reported_ && send({.kind = Input::Resize, .index = mismatch.first})) {
@@ -137,7 +140,8 @@ class ListDrawer : public DrawerOf<QWidget> {
         fill(row, column, column < std::ssize(rows[row]) ? qt(rows[row][column]) : QString());
       }
     }
-    page_->setCurrentCell(view().index, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    page_->setCurrentCell(view().index, 0,
+                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     page_->header->measure(rows);
     page_->header->share(page_->viewport()->width());
     bar_->setVisible(view().thumb >= 0);
@@ -157,10 +161,11 @@ class ListDrawer : public DrawerOf<QWidget> {
   }
 
   void scroll(int action) {
-    constexpr std::pair<int, KeyCode> kKeys[] = {{QScrollBar::SliderSingleStepSub, KeyCode::Up},
-                                                 {QScrollBar::SliderSingleStepAdd, KeyCode::Down},
-                                                 {QScrollBar::SliderPageStepSub, KeyCode::PageUp},
-                                                 {QScrollBar::SliderPageStepAdd, KeyCode::PageDown}};
+    constexpr std::pair<int, KeyCode> kKeys[] = {
+        {QScrollBar::SliderSingleStepSub, KeyCode::Up},
+        {QScrollBar::SliderSingleStepAdd, KeyCode::Down},
+        {QScrollBar::SliderPageStepSub, KeyCode::PageUp},
+        {QScrollBar::SliderPageStepAdd, KeyCode::PageDown}};
     for (const auto& [known, key] : kKeys) {
       if (action != known) continue;
       bar_->setSliderPosition(bar_->value());

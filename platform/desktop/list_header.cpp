@@ -37,7 +37,8 @@ ListHeader::ListHeader(std::vector<ColumnView> columns)
   for (int i = 0; i < count; ++i) {
     const ColumnView& column = columns_[i];
     const bool text = isLongText(column);
-    raise(i, Least, std::max(room(column.heading), widthOf(text ? kLeastText : 2, *this) + kMargins));
+    raise(i, Least,
+          std::max(room(column.heading), widthOf(text ? kLeastText : 2, *this) + kMargins));
     const int declared = std::min(column.width, text ? kLongestText : kLongestNumber);
     if (!column.icon) raise(i, Declared, widthOf(declared, *this) + kMargins);
   }
@@ -130,7 +131,8 @@ void ListHeader::paintEvent(QPaintEvent*) {
       paintHeading(painter, box, group, headed ? Align::Centre : Align::Left);
     }
     for (int i = first; i < end && top < height(); ++i) {
-      paintHeading(painter, boxOf(i).adjusted(0, top, 0, 0), columns_[i].heading, columns_[i].align);
+      paintHeading(painter, boxOf(i).adjusted(0, top, 0, 0), columns_[i].heading,
+                   columns_[i].align);
     }
   }
 }

@@ -61,13 +61,16 @@ class WindowDrawer : public Drawer, public QObject {
  public:
   WindowDrawer(const WindowView& view, Stage stage)
       : stage_(std::move(stage)),
-        content_(layOut(view.content, [this](Input input) { return send(input); }, controls_)),
+        content_(layOut(
+            view.content, [this](Input input) { return send(input); }, controls_)),
         window_(stage_.area, content_,
                 holds(view.content, ControlKind::List) ? ChildWindow::Resizable
                                                        : ChildWindow::FitsContent) {
     content_->installEventFilter(this);
     window_.onClose = [this] { send({.kind = Input::Close}); };
-    window_.onMoved = [this](QPoint to) { send({.kind = Input::Moved, .place = {to.x(), to.y()}}); };
+    window_.onMoved = [this](QPoint to) {
+      send({.kind = Input::Moved, .place = {to.x(), to.y()}});
+    };
     draw(view);
     window_.open(view.place ? std::optional(QPoint(view.place->x, view.place->y)) : std::nullopt);
   }
@@ -117,7 +120,8 @@ class WindowDrawer : public Drawer, public QObject {
 
  private:
   void draw(const WindowView& view) {
-    const bool placed = !view_ || view.focusSerial != view_->focusSerial || view.focus != view_->focus;
+    const bool placed =
+        !view_ || view.focusSerial != view_->focusSerial || view.focus != view_->focus;
     view_ = &view;
     window_.setTitle(qt(view.title));
     draw(view.content, placed ? ControlDrawer::Focus::Placed : ControlDrawer::Focus::Kept);
@@ -126,7 +130,8 @@ class WindowDrawer : public Drawer, public QObject {
   void draw(const ControlView& view, ControlDrawer::Focus focus) {
     // The rows of a grid have no widget of their own.
     if (const auto found = controls_.find(view.id); found != controls_.end()) {
-      found->second->update(view, view.id == view_->focus ? focus : ControlDrawer::Focus::Elsewhere);
+      found->second->update(view,
+                            view.id == view_->focus ? focus : ControlDrawer::Focus::Elsewhere);
     }
     for (const ControlView& child : view.children) draw(child, focus);
   }
@@ -143,7 +148,8 @@ class WindowDrawer : public Drawer, public QObject {
   bool switchSheet(int step) {
     for (const auto& [id, control] : controls_) {
       if (control->view().kind != ControlKind::Sheet || !usable(*control)) continue;
-      return send({.kind = Input::Choose, .control = id, .index = neighbourTab(control->view(), step)});
+      return send(
+          {.kind = Input::Choose, .control = id, .index = neighbourTab(control->view(), step)});
     }
     return false;
   }

@@ -1,0 +1,198 @@
+#include "host/entry_points.h"
+
+#include <algorithm>
+
+#include "frame/module.h"
+#include "platform/dictionary/globals.h"
+#include "platform/dictionary/patients.h"
+#include "platform/dictionary/sintra.h"
+#include "platform/values/text.h"
+#include "platform/windows/window.h"
+
+namespace dialisis {
+namespace {
+
+using Parameterless = void();
+
+template <class Signature>
+Signature* find(const Library& module, std::string_view name) {
+  return reinterpret_cast<Signature*>(module.find(name));
+}
+
+Launch plainly(const Library& module, std::string_view name) {
+  return find<Parameterless>(module, name);
+}
+
+Launch forChosenPatient(const Library& module, std::string_view name) {
+  const auto choose = find<Parameterless>(module, "ELECCIONPACIENTES");
+  if (!choose) return {};
+  return [choose, browse = find<decltype(BROWSEDATOSDIAL)>(module, name)] {
+    GlobalRequest = REQ_SELECCIONAR;
+    choose();
+    // An empty list completes too, with a clear record.
+    if (GlobalResponse != RESP_COMPLETADO || APA.CodigoCentro == 0) return;
+    const std::string letter = APA.Letra.str();
+    browse(APA.CodigoMutual, APA.NroAfiliado.toDouble(), letter.c_str(), APA.CodigoCentro);
+  };
+}
+
+bool askPeriodAndInsurer(Date& period, int16_t& insurer) {
+  Window window("Importación (Interfase)");
+  bool accepted = false;
+  const auto accept = [&] {
+    accepted = window.acceptAll();
+    if (accepted) window.close();
+  };
+  window.run(column({fields({entry("Periodo:", period, "@d14b").unit("mm/aaaa").required(),
+                             entry("Cobertura:", insurer, "@n_5b").required()}),
+                     row({stretch(), button("Aceptar", accept).icon(Icon::Accept),
+                          button("Cancelar", [&] { window.close(); }).icon(Icon::Cancel)})}));
+  return accepted;
+}
+
+Launch forAskedPeriod(const Library& module, std::string_view name) {
+  return [importResults = find<decltype(WINIMPORTMASIVAINC55)>(module, name)] {
+    constexpr int16_t kPami = 27;
+    Date period;
+    int16_t insurer = kPami;
+    if (askPeriodAndInsurer(period, insurer)) importResults(period, insurer);
+  };
+}
+
+Launch addingProvinces(const Library& module, std::string_view name) {
+  return [form = find<Parameterless>(module, name)] {
+    do {
+      ProvSintraTPS.clear();
+      VCRRequest = 0;
+      GlobalRequest = REQ_AGREGAR;
+      form();
+    } while (VCRRequest == BARRA_AGREGAR || VCRRequest == BARRA_SIGUIENTE);
+  };
+}
+
+struct EntryPoint {
+  const char* menu;
+  const char* caption;
+  std::string_view name;
+  Launch (*prepare)(const Library&, std::string_view) = plainly;
+};
+
+constexpr char kIncentive[] = "&Incentivo PAMI";
+constexpr char kClinical[] = "&Seguimiento clínico";
+constexpr char kDeclarations[] = "&Declaraciones y estadísticas";
+constexpr char kOrders[] = "Órdenes y &facturación";
+constexpr char kTables[] = "&Tablas";
+
+constexpr EntryPoint kEntryPoints[] = {
+    {kIncentive, "&Integración de datos (INC 5.5)", "BROWSEINC"},
+    {kIncentive, "Importación de resultados (inter&fase)", "WINIMPORTMASIVAINC55", forAskedPeriod},
+    {kIncentive, "&Recuperar registros de un envío", "RECUPERAINC55"},
+    {kIncentive, "&Analizar archivo de pre-emulación", "ANALIZAEMULA"},
+    {kIncentive, "Rectificar &códigos de traslados", "RECTIFICARCODIGO"},
+    {kClinical, "&Informes médicos mensuales", "BROWINFMEDMENSUAL"},
+    {kClinical, "&Datos mensuales de diálisis", "BROWSEDATOSDIAL", forChosenPatient},
+    {kClinical, "Seguimiento &nutricional", "VISTANUTRICIONAL"},
+    {kClinical, "Importar &evoluciones a historias clínicas", "IMP_EVO_HC"},
+    {kClinical, "&Planilla mensual de sesiones", "PLANILLAMENSUALHD"},
+    {kClinical, "&Ubicación del programa de planillas", "WINPATHEXCEL"},
+    {kDeclarations, "Declaración jurada de &bajas", "DECLARACIONBAJAS"},
+    {kDeclarations, "Declaración jurada de &traslados", "WINTRASPTESPFIS"},
+    {kDeclarations, "&Informe de bajas de pacientes", "WINREPMBPTES"},
+    {kDeclarations, "&Altas y bajas de pacientes", "REPALTASYBAJASPTES"},
+    {kDeclarations, "Indicadores de &calidad", "WININFOESTADISTICOS"},
+    {kOrders, "Órdenes de &prestación PAMI", "PAMIOPSAUT"},
+    {kOrders, "&Histórico de facturación", "HISTORIARFACTURACION"},
+    {kOrders, "&Dudas y problemas con PAMI", "DUDASYPROBLEMASPAMI"},
+    {kTables, "&Diagnósticos", "BROWSEDIAGNOSTICOS"},
+    {kTables, "&Causas", "BROWSECAUSAS"},
+    {kTables, "C&iudades SINTRA", "CARGACIUDADSINTRA"},
+    {kTables, "&Estudios SINTRA", "ESTUDIOSSINTRA"},
+    {kTables, "&Provincias SINTRA", "CARGAPCIASSINTRA"},
+    {kTables, "&Agregar provincia SINTRA", "UPPCIASINTRA", addingProvinces},
+};
+
+Launch launchOf(const Library& module, const EntryPoint& entry) {
+  return module.find(entry.name) ? entry.prepare(module, entry.name) : Launch();
+}
+
+struct Callable {
+  std::string_view name;
+  const char* usage = "";
+  Launch (*bind)(const Library&, std::string_view, Words) = bindAs<Parameterless>;
+
+  template <class Signature>
+  static Launch bindAs(const Library& module, std::string_view name, Words words) {
+    return bindArguments(find<Signature>(module, name), words);
+  }
+};
+
+#define TAKING(procedure, usage) \
+  { #procedure, usage, Callable::bindAs < decltype(procedure)> }
+
+// Whatever else stands on its own. Forms, and the windows and reports that work on what their
+// caller has prepared, do not.
+constexpr Callable kCallables[] = {
+    TAKING(BROWSEDATOSDIAL, "COBERTURA AFILIADO LETRA CENTRO"),
+    TAKING(IMPDECJB, "PERIODO"),
+    TAKING(IMPDECJURPACPROFE, "AFILIADO LETRA COBERTURA"),
+    TAKING(IMPINC55EXCEL, "PERIODO COBERTURA"),
+    TAKING(IMPINFDIALISIS, "COBERTURA AFILIADO LETRA CENTRO PERIODO"),
+    TAKING(IMPINFMEDPACIENTE, "COBERTURA AFILIADO LETRA CENTRO PERIODO"),
+    TAKING(INFORMEANUALLABS, "CENTRO COBERTURA AFILIADO LETRA NOMBRE"),
+    TAKING(SELPTEDECJURADA, "COBERTURA"),
+    TAKING(VSG, "CENTRO AFILIADO"),
+    TAKING(WINALERTA, "SEROLOGIA"),
+    TAKING(WINIMPORTMASIVAINC55, "PERIODO COBERTURA"),
+    {"CAMBIODEMODALIDAD"},
+    {"COMUNAVULNE"},
+    {"ELECCIONPACIENTES"},
+    {"ERRORCARGAOP"},
+    {"FACTURO1O2OPS"},
+    {"IMPFORMATOARCH"},
+    {"IMPMASIVAINCENTIVOS"},
+    {"NUEVAOP"},
+    {"WINACLARAINCENTIVOS"},
+    {"WINFORMATOARCHIVO"},
+    {"WINLEER"},
+    {"WINMUYIMPORTANTE"},
+    {"WINRANGOLABPAMI"},
+    {"WINREQUERIMIENTOS"},
+    {"WINREQUERIMIENTOS2"},
+};
+
+#undef TAKING
+
+}  // namespace
+
+std::vector<Menu> menusOf(const Library& module) {
+  std::vector<Menu> menus;
+  for (const EntryPoint& entry : kEntryPoints) {
+    Launch launch = launchOf(module, entry);
+    if (!launch) continue;
+    if (menus.empty() || menus.back().title != entry.menu) menus.push_back({entry.menu});
+    menus.back().entries.push_back({entry.caption, std::move(launch)});
+  }
+  return menus;
+}
+
+Launch launchOf(const Library& module, const std::string& procedure, Words words,
+                std::string& problem) {
+  const std::string name = upper(procedure);
+  const auto entry = std::ranges::find(kEntryPoints, name, &EntryPoint::name);
+  const auto callable = std::ranges::find(kCallables, name, &Callable::name);
+  const bool inMenu = entry != std::end(kEntryPoints);
+  const bool takesWords = callable != std::end(kCallables);
+  Launch launch;
+  if (!module.find(name)) {
+    problem = "El módulo no tiene el procedimiento " + name + ".";
+  } else if (!inMenu && !takesWords) {
+    problem = "El procedimiento " + name + " solo se abre desde la ventana que lo usa.";
+  } else {
+    if (takesWords) launch = callable->bind(module, name, words);
+    if (inMenu && words.empty()) launch = launchOf(module, *entry);
+    if (!launch) problem = "Uso: dialisis " + name + " " + (takesWords ? callable->usage : "");
+  }
+  return launch;
+}
+
+}  // namespace dialisis

@@ -25,6 +25,7 @@ EXPORTED void IMPINFDIALISIS(int16_t insurer, double affiliate, const char* lett
                              Date period);
 EXPORTED void IMPINFMEDPACIENTE(int16_t insurer, double affiliate, const char* letter,
                                 int16_t centre, Date period);
+EXPORTED void IMPRES55ANUAL(Date first, Date last, const char* name);
 EXPORTED void INFORMEANUALLABS(int16_t centre, int16_t insurer, double affiliate,
                                const char* letter, const char* name);
 EXPORTED void REPMOVIBAJASPTES(Date from, Date to);

@@ -51,11 +51,12 @@ class ButtonDrawer : public ClickedDrawer<QPushButton> {
   ButtonDrawer(const ControlView& view, Send send) : ClickedDrawer(view, std::move(send)) {
     self.setIcon(iconOf(view.icon));
     if (isDay()) {
-      self.setFixedSize(std::max(30, fieldWidth(view.width, self)), 26);
+      self.setFixedSize(std::max(30, fieldWidth(view.width, self)), kButtonHeight);
     } else if (isTool()) {
       self.setFixedSize(kFieldHeight + 2, kFieldHeight);
-    } else if (view.width) {
-      self.setMinimumWidth(fieldWidth(view.width, self));
+    } else {
+      self.setMinimumHeight(kButtonHeight);
+      if (view.width) self.setMinimumWidth(fieldWidth(view.width, self));
     }
   }
 
@@ -111,7 +112,7 @@ class OptionsDrawer : public DrawerOf<QWidget> {
       layout->addWidget(radio);
       radios_.push_back(radio);
     }
-    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
+    layout->addStretch();
   }
 
   QWidget* focusTarget() const override { return radios_.value(view().index, radios_.value(0)); }

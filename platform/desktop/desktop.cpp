@@ -88,13 +88,14 @@ void Desktop::scheduleDrawing() {
 void Desktop::draw() {
   sinceDrawn_.start();
   const auto scene = currentScene();
+  const bool longWait = !settled() && waiting_.hasExpired(kLongWait);
   drawLayers(scene->layers);
   if (std::exchange(beeps_, scene->beeps) < scene->beeps) QApplication::beep();
   if (scene->busy) {
-    sawBatch_ = true;
+    sawBatch_ |= !shown_.empty();
     await(awaited_);
   } else if (scene->handled >= awaited_) {
-    stopWaiting();
+    stopWaiting(longWait);
   }
   onScene_(*scene);
   if (settled()) gate_.open();
@@ -124,11 +125,11 @@ void Desktop::drawLayers(const std::vector<Layer>& layers) {
   shown_.back().drawer->setInnermost(true);
 }
 
-void Desktop::stopWaiting() {
+void Desktop::stopWaiting(bool longWait) {
   // Keys pressed in impatience must not start a batch anew or dismiss its message unseen. A window
   // that was merely slow to answer still gets what was typed for it.
   const bool batch = std::exchange(sawBatch_, false) || !innermostIsWindow();
-  if (waiting_.isValid() && waiting_.hasExpired(kLongWait) && batch) gate_.discardHeld();
+  if (longWait && batch) gate_.discardHeld();
   waiting_.invalidate();
   cursorTimer_.stop();
   showWaitCursor(false);

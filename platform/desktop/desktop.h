@@ -44,7 +44,7 @@ class Desktop : public QWidget {
   void scheduleDrawing();
   void draw();
   void drawLayers(const std::vector<Layer>& layers);
-  void stopWaiting();
+  void stopWaiting(bool longWait);
   void showWaitCursor(bool shown);
   bool layerHasKeyboard() const;
   bool innermostIsWindow() const;

@@ -17,6 +17,8 @@ constexpr int kPromptGap = 6;
 constexpr int kCellGap = 16;
 constexpr int kSpacing = 6;
 constexpr int kGridSpacing = 3;
+// In characters.
+constexpr int kShortFigure = 10;
 
 bool isContainer(const ControlView& view) { return view.kind <= Tab; }
 
@@ -54,6 +56,7 @@ class Builder {
     auto* column = boxLayout(QBoxLayout::TopToBottom, box, kSpacing);
     column->setContentsMargins(margins);
     QGridLayout* prompted = nullptr;
+    std::vector<const ControlView*> cells;
     bool filled = false;
     for (const ControlView& child : children) {
       const Piece piece = build(child, false);
@@ -68,9 +71,11 @@ class Builder {
       // The prompts of neighbours line up, as in a grid.
       if (!prompted) column->addLayout(prompted = gridLayout(nullptr));
       prompted->setColumnStretch(1, 1);
+      cells.push_back(&child);
       placeCell(*prompted, piece, prompted->rowCount(), 0, 1);
     }
-    if (!filled) addSlack(*column);
+    if (!filled) column->addStretch();
+    evenOut(cells);
   }
 
  private:
@@ -89,9 +94,17 @@ class Builder {
     return layout;
   }
 
-  // Takes the room that nothing else wants, without asking for any.
-  static void addSlack(QLayout& layout) {
-    layout.addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
+  // Gives the short figures of a column one width, so that their digits and units line up.
+  void evenOut(const std::vector<const ControlView*>& column) {
+    std::vector<QWidget*> figures;
+    int width = 0;
+    for (const ControlView* cell : column) {
+      const bool figure = cell->align == Align::Right || !cell->unit.empty();
+      if (cell->kind != Entry || !figure || cell->width > kShortFigure) continue;
+      figures.push_back(drawers_.at(cell->id)->widget());
+      width = std::max(width, figures.back()->sizeHint().width());
+    }
+    for (QWidget* figure : figures) figure->setMinimumWidth(width);
   }
 
   static void setPolicy(QWidget* widget, Qt::Orientation direction, bool stretches) {
@@ -214,7 +227,7 @@ class Builder {
       }
       row->addWidget(piece.body, 0, alignmentIn(piece) & Qt::AlignVertical_Mask);
     }
-    if (!filled && !framesFill) addSlack(*row);
+    if (!filled && !framesFill) row->addStretch();
     return leading;
   }
 
@@ -226,6 +239,7 @@ class Builder {
       columns = std::max<int>(columns, cellsOf(line).size());
     }
     const int rows = view.children.size();
+    std::vector<std::vector<const ControlView*>> byColumn(columns);
     for (int row = 0; row < rows; ++row) {
       const auto cells = cellsOf(view.children[row]);
       for (int i = 0; i < std::ssize(cells); ++i) {
@@ -233,8 +247,10 @@ class Builder {
         // The last cell of a short row runs on to the end, unless it is one of a block of buttons.
         const int span = last && cells[i].kind != Button ? 3 * (columns - i) - 1 : 1;
         addCell(*grid, cells[i], row, 3 * i + 1, span);
+        byColumn[i].push_back(&cells[i]);
       }
     }
+    for (const auto& column : byColumn) evenOut(column);
     grid->setColumnStretch(3 * columns, 1);
     if (!grows(view, Qt::Vertical)) grid->setRowStretch(rows, 1);
   }

@@ -7,6 +7,7 @@
 #include "platform/desktop/child_window.h"
 #include "platform/desktop/drawer.h"
 #include "platform/desktop/icons.h"
+#include "platform/desktop/metrics.h"
 #include "platform/desktop/plain_label.h"
 #include "platform/desktop/texts.h"
 
@@ -88,7 +89,7 @@ class MessageDrawer : public Drawer {
     row->addStretch();
     for (const std::string& caption : view_.buttons) {
       auto* button = new QPushButton(qt(caption).trimmed());
-      button->setMinimumWidth(std::max(84, button->sizeHint().width()));
+      button->setMinimumSize(button->sizeHint().expandedTo({84, kButtonHeight}));
       QObject::connect(button, &QPushButton::clicked,
                        [this, index = int(buttons_.size())] { answer(index); });
       row->addWidget(button);

@@ -9,6 +9,7 @@ namespace dialisis {
 
 // In pixels.
 constexpr int kFieldHeight = 22;
+constexpr int kButtonHeight = 26;
 
 // In characters. A field longer than a short one may shrink to that, and takes spare room; none
 // asks for more than the longest.

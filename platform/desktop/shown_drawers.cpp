@@ -112,6 +112,7 @@ class TableDrawer : public DrawerOf<QWidget> {
       cell->setAlignment(alignmentOf(column.align));
       if (i < texts.size()) cell->setText(qt(texts[i]));
       cells_->addWidget(cell, row, i);
+      cells_->setColumnStretch(i, std::max(cells_->columnStretch(i), cell->sizeHint().width()));
     }
   }
 

@@ -1,11 +1,12 @@
 #include "platform/desktop/theme.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLibraryInfo>
-#include <QPainter>
-#include <QProxyStyle>
-#include <QStyleOption>
+#include <QPalette>
 #include <QTranslator>
+
+#include "platform/desktop/flat_style.h"
 
 namespace dialisis {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr char kStyleSheet[] = R"(
 QToolTip { color: $text; background: white; border: 1px solid $border; padding: 3px; }
 QMenuBar { background: white; border-bottom: 1px solid $line; }
-QMenuBar::item { padding: 7px 10px; background: transparent; }
+QMenuBar::item { padding: 8px 10px; background: transparent; }
 QMenuBar::item:selected { background: $tint; color: $text; }
 QMenu { background: white; border: 1px solid $border; padding: 4px 0; }
 QMenu::item { padding: 5px 24px 5px 18px; }
@@ -47,7 +48,7 @@ QLineEdit[readOnly=true], QPlainTextEdit[readOnly=true] { background: $window; c
 QLineEdit:disabled, QPlainTextEdit:disabled { background: $window; border-color: $line; }
 
 QPushButton { background: white; border: 1px solid $border; border-radius: 4px; outline: none;
-              padding: 4px 11px; min-height: 16px; }
+              padding: 4px 11px; }
 QPushButton:hover { background: $tint; }
 QPushButton:focus { border: 2px solid $accent; padding: 3px 10px; background: $tint; }
 QPushButton:pressed { background: $line; }
@@ -99,58 +100,6 @@ QPalette palette() {
   palette.setColor(QPalette::PlaceholderText, colour::kText);
   return palette;
 }
-
-class FlatStyle : public QProxyStyle {
- public:
-  FlatStyle() : QProxyStyle("Fusion") {}
-
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* data) const override {
-    // A stray Alt must not take the focus away from an entry.
-    if (hint == SH_MenuBar_AltKeyNavigation) return false;
-    if (hint == SH_ComboBox_Popup || hint == SH_EtchDisabledText) return false;
-    if (hint == SH_ScrollBar_ContextMenu) return false;
-    return QProxyStyle::styleHint(hint, option, widget, data);
-  }
-
-  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override {
-    const bool round = element == PE_IndicatorRadioButton;
-    if (!round && element != PE_IndicatorCheckBox && element != PE_FrameFocusRect) {
-      return QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (element == PE_FrameFocusRect) {
-      painter->setPen(colour::kAccent);
-      painter->drawRoundedRect(box, 3, 3);
-    } else {
-      drawIndicator(*painter, box, option->state, round);
-    }
-    painter->restore();
-  }
-
- private:
-  static void drawIndicator(QPainter& painter, QRectF box, State state, bool round) {
-    const bool on = state & State_On;
-    const QColor ink = state & State_Enabled ? colour::kAccent : colour::kDisabled;
-    const qreal radius = round ? box.width() / 2 : 2;
-    painter.setPen(on || !(state & State_Enabled) ? ink : colour::kMuted);
-    painter.setBrush(on && !round ? ink : QColor(Qt::white));
-    painter.drawRoundedRect(box, radius, radius);
-    if (!on) return;
-    const QPointF centre = box.center();
-    if (round) {
-      painter.setBrush(ink);
-      painter.drawEllipse(centre, 3, 3);
-    } else {
-      painter.setPen(QPen(Qt::white, 1.8));
-      painter.drawPolyline(QPolygonF(
-          {centre + QPointF(-3.5, 0), centre + QPointF(-1, 2.7), centre + QPointF(3.7, -2.8)}));
-    }
-  }
-};
 
 }  // namespace
 

@@ -1,0 +1,77 @@
+#include "platform/data/line_file.h"
+
+#include "platform/system/disk.h"
+#include "platform/system/faults.h"
+#include "tests/platform/data/sample.h"
+
+namespace dialisis {
+namespace {
+
+struct LineFiles : SampleFolder {
+  std::vector<std::string> lines() {
+    std::vector<std::string> found;
+    std::string line;
+    for (file.start(); !failed(file.next(line));) found.push_back(line);
+    EXPECT_EQ(lastError().code, Code::NoMoreRecords);
+    return found;
+  }
+
+  LineFile file{"Lineas", "Lineas.txt"};
+};
+
+TEST_F(LineFiles, ReadWholeLinesWhateverTheirEnds) {
+  const std::string wide((1 << 17) - 1, 'x');
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"", {}},
+      {"\r\n", {""}},
+      {"Mu\xF1oz \x80\r\n\n b \nsin fin", {"Muñoz €", "", " b ", "sin fin"}},
+      {wide + "\r\n" + wide, {wide, wide}},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    writeBytes("LINEAS.TXT", bytes);
+    ASSERT_OK(file.open());
+    EXPECT_TRUE(lines() == expected) << bytes.substr(0, 40);
+    EXPECT_EQ(file.bytesRead(), file.byteSize());
+    file.close();
+  }
+}
+
+TEST_F(LineFiles, RefuseALineWithoutMeasure) {
+  writeBytes("Lineas.txt", std::string(LineFile::kLongestLine + 1, 'x'));
+  ASSERT_OK(file.open());
+  std::string line;
+  EXPECT_EQ(file.next(line), Code::InvalidValue);
+}
+
+TEST_F(LineFiles, AddOneLineForEachRecord) {
+  EXPECT_EQ(file.open(), Code::FileNotFound);
+  writeBytes("Lineas.txt", "sin fin");
+  createAndOpen(file);
+  ASSERT_OK(file.add("Año   "));
+  ASSERT_OK(file.add("uno\ndos\n"));
+  EXPECT_THAT(lines(), testing::ElementsAre("sin fin", "Año", "uno dos"));
+  EXPECT_EQ(readBytes("Lineas.txt"), "sin fin\r\nA\xF1o\r\nuno dos\r\n");
+  EXPECT_EQ(removeFile("Lineas.txt"), Code::AccessDenied);
+
+  ASSERT_OK(file.add("perdida"));
+  ASSERT_OK(file.removeAll());
+  ASSERT_OK(file.add("nueva"));
+  file.close();
+  EXPECT_EQ(readBytes("Lineas.txt"), "nueva\r\n");
+}
+
+TEST_F(LineFiles, FlushReportsAnyWriteThatFailed) {
+  createAndOpen(file);
+  for (int nth = 1;; ++nth) {
+    ASSERT_OK(file.removeAll());
+    failDiskWrite(nth);
+    for (int i = 0; i < 200; ++i) std::ignore = file.add(std::string(998, 'x'));
+    const Code outcome = file.flush();
+    ASSERT_EQ(failed(outcome), diskFaultHappened()) << nth;
+    if (!failed(outcome)) break;
+  }
+  EXPECT_EQ(fileSize("Lineas.txt"), 200'000);
+}
+
+}  // namespace
+}  // namespace dialisis

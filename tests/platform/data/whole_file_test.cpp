@@ -1,0 +1,171 @@
+// Opening, mending, copying and replacing files, sound and unsound.
+#include <random>
+
+#include "platform/system/disk.h"
+#include "platform/system/faults.h"
+#include "tests/platform/data/sample.h"
+
+namespace dialisis {
+namespace {
+
+using testing::ElementsAre;
+using WholeFiles = SampleFolder;
+
+constexpr char kColumns[] = "Codigo, Centro, Estado, Nombre, Clave, Fecha, Valor, Peso, Nota";
+const std::string kPlainColumns =
+    "Codigo INTEGER, Centro INTEGER, Estado INTEGER, Nombre TEXT, Clave TEXT, Fecha TEXT, "
+    "Valor NUMERIC, Peso NUMERIC, Nota TEXT";
+
+TEST_F(WholeFiles, OpenTellsWhatIsMissingAndCreateLosesNothing) {
+  EXPECT_EQ(live.next(), Code::NotOpen);
+  EXPECT_EQ(live.open(), Code::FileNotFound);
+  EXPECT_FALSE(fileExists("Vivos.db"));
+  writeBytes("VIVOS.DB", "");
+  EXPECT_EQ(live.open(), Code::FileNotFound);
+  EXPECT_EQ(live.checkForeign("Vivos.db"), Code::InvalidFile);
+  createAndOpen(live);
+  EXPECT_EQ(live.open(), Code::AlreadyOpen);
+  ASSERT_OK(live.addNew(1));
+  createAndOpen(alias);
+  ASSERT_OK(alias.next());
+
+  history.setPhysicalName("Vivos.db");
+  EXPECT_EQ(history.open(), Code::InvalidFile);
+  history.setPhysicalName("nada\\Historia.db");
+  EXPECT_EQ(history.create(), Code::PathNotFound);
+}
+
+TEST_F(WholeFiles, UnsoundFilesAreInvalidAndLeftUntouched) {
+  fillLive(500);
+  const std::string sound = readBytes("Vivos.db");
+  const auto after = [&](const std::string& sql) {
+    writeBytes("Vivos.db", sound);
+    other.run(sql);
+    return readBytes("Vivos.db");
+  };
+  std::string noise(8192, 0);
+  std::ranges::generate(noise, std::mt19937());
+  const std::pair<const char*, std::string> cases[] = {
+      {"one byte", "S"},
+      {"header only", sound.substr(0, 100)},
+      {"half", sound.substr(0, sound.size() / 8192 * 4096)},
+      {"one byte short", sound.substr(0, sound.size() - 1)},
+      {"random", noise},
+      {"another table", after("ALTER TABLE Vivos RENAME TO Otros")},
+      {"a column less", after("ALTER TABLE Vivos DROP COLUMN Nota")},
+      {"a column more", after("ALTER TABLE Vivos ADD COLUMN Otra TEXT")},
+      {"another type", after("ALTER TABLE Vivos DROP Peso; ALTER TABLE Vivos ADD Peso TEXT")},
+      {"a computed field",
+       after("ALTER TABLE Vivos DROP Nota; ALTER TABLE Vivos ADD Nota TEXT AS (hex(Codigo))")},
+      {"a view",
+       after(std::string("ALTER TABLE Vivos RENAME TO Otros; CREATE VIEW Vivos AS SELECT ") +
+             kColumns + " FROM Otros")},
+      {"no ids", after("DROP TABLE Vivos; CREATE TABLE Vivos (" + kPlainColumns +
+                       ", PRIMARY KEY (Codigo)) WITHOUT ROWID")},
+  };
+  writeBytes("propio.db", sound);
+  alias.setPhysicalName("propio.db");
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    writeBytes("Vivos.db", bytes);
+    ASSERT_OK(live.create());
+    EXPECT_EQ(live.open(), Code::InvalidFile);
+    EXPECT_EQ(live.rebuildKeys(), Code::InvalidFile);
+    EXPECT_EQ(alias.checkForeign("Vivos.db"), Code::InvalidFile);
+    EXPECT_EQ(alias.replaceWith("Vivos.db"), Code::InvalidFile);
+    EXPECT_TRUE(readBytes("Vivos.db") == bytes);
+    EXPECT_TRUE(readBytes("propio.db") == sound);
+  }
+}
+
+TEST_F(WholeFiles, DamagedPageIsAnErrorAndNeverTheEnd) {
+  fillLive(500);
+  const int root =
+      std::stoi(other.value("SELECT rootpage FROM sqlite_schema WHERE name = 'Vivos' "
+                            "AND EXISTS (SELECT 1 FROM Vivos)"));
+  writeBytes("Vivos.db", readBytes("Vivos.db").replace((root - 1) * 4096, 4096, 4096, 'x'));
+  ASSERT_OK(live.open());
+  EXPECT_EQ(live.next(), Code::InvalidFile);
+  EXPECT_EQ(live.lookUp(live.KeyCodigo, {7}), Code::InvalidFile);
+  EXPECT_EQ(live.checkForeign("Vivos.db"), Code::InvalidFile);
+}
+
+TEST_F(WholeFiles, KeysThatAreMissingOrWrongAreRebuilt) {
+  const std::string damages[] = {
+      "DROP INDEX Vivos_KeyClave_unique",
+      "DROP INDEX Vivos_KeyCodigo; CREATE INDEX Vivos_KeyCodigo ON Vivos (Codigo)",
+      "DROP INDEX Vivos_KeyNombre; DROP INDEX Vivos_ByCentre; ALTER TABLE Vivos DROP _sort_Nombre",
+      "DROP TABLE Vivos; CREATE TABLE Vivos (" + kPlainColumns +
+          "); INSERT INTO Vivos (Codigo, Nombre) VALUES (1, 'Zoe'), (2, 'Ávila')"};
+  other.run("INSERT INTO Vivos (Codigo, Nombre) VALUES (1, 'Zoe'), (2, 'Ávila')");
+  for (const std::string& damage : damages) {
+    SCOPED_TRACE(damage);
+    other.run("SELECT 1 FROM Vivos; " + damage);
+    EXPECT_EQ(live.open(), Code::KeysNeedRebuilding);
+    ASSERT_OK(live.rebuildKeys());
+    ASSERT_OK(live.open());
+    live.start(live.KeyNombre);
+    EXPECT_THAT(codes(live), ElementsAre(2, 1));
+    live.close();
+  }
+
+  other.run("DROP INDEX Vivos_KeyCodigo; UPDATE Vivos SET Codigo = 1");
+  EXPECT_EQ(live.rebuildKeys(), Code::DuplicateKey);
+  EXPECT_EQ(other.value("SELECT count(*) FROM Vivos"), "2");
+}
+
+TEST_F(WholeFiles, WriteAheadModeIsUndone) {
+  other.run("SELECT 1 FROM Vivos; PRAGMA journal_mode = WAL");
+  ASSERT_OK(live.open());
+  EXPECT_EQ(other.value("SELECT 1 FROM Vivos; PRAGMA journal_mode"), "delete");
+}
+
+TEST_F(WholeFiles, CopyTakesTheRecordsAndNothingElse) {
+  other.run(R"(PRAGMA secure_delete = OFF;
+      INSERT INTO Vivos (Codigo, Nota) VALUES (2, ''), (9, 'reservado'), (1, '');
+      DELETE FROM Vivos WHERE Codigo = 9;
+      CREATE TRIGGER trampa AFTER INSERT ON Vivos BEGIN DELETE FROM Vivos; END)");
+  ASSERT_OK(live.open());
+  ASSERT_OK(live.copyTo("copia.tps"));
+  EXPECT_THAT(readBytes("copia.tps"), testing::Not(testing::HasSubstr("reservado")));
+  EXPECT_EQ(live.copyTo("Vivos.db"), Code::AccessDenied);
+  EXPECT_EQ(alias.replaceWith("copia.tps"), Code::AccessDenied);
+  live.close();
+
+  ASSERT_OK(live.replaceWith("Vivos.db"));
+  ASSERT_OK(live.open());
+  ASSERT_OK(live.addNew(3));
+  EXPECT_THAT(codes(live), ElementsAre(2, 1, 3));
+}
+
+TEST_F(WholeFiles, AnyFailedWriteLeavesTheReplacedFileAsItWas) {
+  fillLive(3);
+  ASSERT_OK(live.copyTo("copia.tps"));
+  other.run("DELETE FROM Vivos WHERE Codigo > 1");
+  const std::string old = readBytes("Vivos.db");
+  for (int nth = 1;; ++nth) {
+    failDiskWrite(nth);
+    const Code outcome = live.replaceWith("copia.tps");
+    ASSERT_EQ(failed(outcome), diskFaultHappened()) << nth;
+    if (!failed(outcome)) break;
+    ASSERT_TRUE(readBytes("Vivos.db") == old) << nth;
+  }
+  EXPECT_EQ(other.value("SELECT count(*) FROM Vivos"), "3");
+}
+
+TEST_F(WholeFiles, WorkFileMadeAnewOwesNothingToItsPredecessor) {
+  fillLive(3);
+  View view(live);
+  const ReadAhead ahead(live);
+  ASSERT_OK(live.open());
+  ASSERT_OK(view.next());
+  live.close();
+  ASSERT_OK(removeFile("Vivos.db"));
+  fillLive(1);
+  ASSERT_OK(live.open());
+  EXPECT_EQ(live.remove(), Code::RecordNotFound);
+  EXPECT_EQ(view.next(), Code::NoMoreRecords);
+}
+
+}  // namespace
+}  // namespace dialisis

@@ -1,0 +1,69 @@
+#include "frame/centre.h"
+#include "frame/code_lookup.h"
+#include "frame/pick_lists.h"
+#include "platform/dictionary/centres.h"
+#include "platform/dictionary/insurers.h"
+#include "platform/dictionary/places.h"
+#include "tests/support/station.h"
+
+namespace dialisis {
+namespace {
+
+class Lookup : public Station {
+ protected:
+  void openOn(CodeTable table) {
+    user.open([table] {
+      Procedure window("Prueba", {table.file});
+      Decimal<15> code;
+      CodeLookup lookup({.prompt = "Código:", .code = code, .picture = "@n_14b", .table = table});
+      const auto accept = [&] {
+        if (window.acceptAll()) window.complete();
+      };
+      window.run(column({lookup.control(), button("Seguir", accept)}));
+    });
+  }
+};
+
+TEST_F(Lookup, UnknownCodeOpensThePickListAndHoldsTheFocus) {
+  otherStation.run("INSERT INTO Mutuales (CodigoMutual, NOMBRE) VALUES (27, 'PAMI'), (5, 'IOMA')");
+  openOn(insurers());
+  EXPECT_EQ(user.type("Código:", "27").sees("Nombre Código:"), "PAMI");
+
+  user.edit("Código:", "99999").press("Seguir").press("Salir");
+  EXPECT_EQ(user.focused(), "Código:");
+  EXPECT_EQ(user.sees("Nombre Código:"), "");
+
+  user.press("Seguir").keys("io").press("Seleccionar");
+  EXPECT_TRUE(user.finished());
+  EXPECT_EQ(MUT.CodigoMutual, 5);
+}
+
+TEST_F(Lookup, AffiliateNumberIsTakenOnlyWhenOnePatientOfTheCentreHasIt) {
+  otherStation.run(
+      "INSERT INTO Pacientes (CodigoMutual, NroAfiliado, CodigoCentro, NOMBRE) VALUES "
+      "(27, 1, 7, 'Otro'), (27, 1, 105, 'Paz'), (27, 2, 105, 'Ríos'), (5, 2, 105, 'Sosa')");
+  openOn(patients(AliasPacientes, APA, SELECTALIASPACIENTES));
+  EXPECT_EQ(user.type("Código:", "1").sees("Nombre Código:"), "Paz");
+  EXPECT_EQ(user.press("Buscar Código:").press("Salir").sees("Código:"), "");
+  user.type("Código:", "2").clickRow("Sosa", KeyCode::DoubleClick);
+  EXPECT_EQ(user.sees("Nombre Código:"), "Sosa");
+  EXPECT_TRUE(user.press("Seguir").finished());
+}
+
+TEST_F(Lookup, CentreLinesLeaveOutWhatIsMissing) {
+  otherStation.run(
+      "INSERT INTO Centros (Codigo, Direccion, Numero, Piso, CodPostal, Telefono) "
+      "VALUES (105, 'Mitre', '120', '2', 1900, '4555')");
+  otherStation.run("INSERT INTO Provincias (CodProvincia, Provincia) VALUES (1, 'Buenos Aires')");
+  FileUse files{Centros, Ciudad, Provincias};
+  ASSERT_EQ(readCentre(), Code::Ok);
+  EXPECT_EQ(centreLines().address, "Mitre 120 Piso: 2");
+  EXPECT_EQ(centreLines().phone, "Teléfono: 4555");
+  EXPECT_EQ(centreLines().postal, "");
+  otherStation.run(
+      "INSERT INTO Ciudad (CodPostal, Ciudad, CodProvincia) VALUES (1900, 'La Plata', 1)");
+  EXPECT_EQ(centreLines().postal, "CP 1900 La Plata(Buenos Aires)");
+}
+
+}  // namespace
+}  // namespace dialisis

@@ -1,0 +1,65 @@
+#include "frame/procedure.h"
+
+#include "platform/system/disk.h"
+#include "platform/system/faults.h"
+#include "tests/frame/diagnoses_fixture.h"
+
+namespace dialisis {
+namespace {
+
+using OpenCheck = Diagnoses;
+using Frame = Station;
+
+TEST_F(OpenCheck, InvalidFileEndsTheApplicationAndIsLeftAlone) {
+  writeBytes("Causas.db", "esto no es un archivo de datos");
+  user.open([] { Procedure("", {Diagnosticos, Causas}).run(label("")); });
+  user.dismiss("(47)) accediendo Causas.db.");
+  EXPECT_EQ(currentScene()->halted, "¡Archivo Inválido!");
+  EXPECT_FALSE(Diagnosticos.isOpen());
+  EXPECT_EQ(readBytes("Causas.db"), "esto no es un archivo de datos");
+}
+
+TEST_F(OpenCheck, FileThatCannotBeCreatedEndsTheApplication) {
+  failDiskWrite(1, true);
+  user.open(BROWSECAUSAS).dismiss("creando Causas.db.");
+  failDiskWrite(0);
+  EXPECT_EQ(currentScene()->halted, "¡Error en creación de archivo!");
+}
+
+TEST_F(OpenCheck, MissingKeysAreRebuiltOnlyIfTheUserAgrees) {
+  seed({"Anemia"});
+  const std::string index = otherStation.value(
+      "SELECT name FROM pragma_index_list('Diagnosticos'), (SELECT 1 FROM Diagnosticos) LIMIT 1");
+  otherStation.run("DROP INDEX \"" + index + "\" -- Diagnosticos");
+  user.open(BROWSEDIAGNOSTICOS).answer("¿Desea reconstruir la clave?", "No");
+  EXPECT_EQ(currentScene()->halted, "¡Clave Inválida!");
+  stopProcedures();
+  user.open(BROWSEDIAGNOSTICOS).answer("¿Desea reconstruir la clave?", "Si");
+  EXPECT_THAT(user.rows(), ElementsAre("Anemia|1"));
+}
+
+TEST_F(Frame, SavedErrorServesOneWarningAndCaptionsAreThatBoxAlone) {
+  user.open([] {
+    EXPECT_TRUE(failed(fail({Code::FileSystem, "Sistema", 28, "Disco lleno"})));
+    GUARDAERRORYDESHACE();
+    EXPECT_FALSE(failed(succeed()));
+    AVISOESTANDARTEXTO(AVISO_ERRORACTUALIZACION, "PROVLAB  ");
+    AVISOESTANDARTEXTO(AVISO_ERRORACTUALIZACION, "PROVLAB");
+    EXPECT_EQ(AVISOESTANDARNUMERO(39), 0);
+    message("Listo");
+  });
+  EXPECT_THAT(user.message(), HasSubstr("Un error (Disco lleno (28)) ha sido"));
+  user.answer("Probable Causa: PROVLAB.", "Aceptar");
+  user.answer("cambiado por otra estación.", "Aceptar").answer("Listo", "OK");
+}
+
+TEST_F(Frame, NoticeClosesOnItsTimerOrOnAClick) {
+  const auto notice = [] { showNotice("Aviso", label("Texto"), 10); };
+  EXPECT_FALSE(user.open(notice).wait(999).finished());
+  EXPECT_TRUE(user.wait(1).finished());
+  EXPECT_TRUE(user.open(notice).key(KeyCode::RightClick).finished());
+  EXPECT_EQ(GlobalResponse, RESP_CANCELADO);
+}
+
+}  // namespace
+}  // namespace dialisis

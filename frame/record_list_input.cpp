@@ -1,4 +1,5 @@
 #include "frame/record_list.h"
+#include "platform/data/spanish_order.h"
 
 namespace dialisis {
 namespace {
@@ -36,7 +37,7 @@ bool RecordList::handle(const Input& input) {
       if (hasRows()) BRW_MOSTRAR(page_.slide(input.index));
       break;
     case Input::Resize: BRW_MOSTRAR(page_.resize(input.index)); break;
-    case Input::Activate:
+    case Input::Activate: reopenAt(CurrentRow); break;
     case Input::Returned: refresh(); break;
     default: return false;
   }
@@ -97,7 +98,8 @@ void RecordList::typeIntoLocator(const Input& input) {
 
 void RecordList::stepTo(const std::string& initial) {
   const auto currentBeginsWithIt = [&] {
-    return sameInitial(order()->key.parts.front().field.get().str(), initial);
+    const std::string key = order()->key.parts.front().field.get().str();
+    return sortKey(left(key, 1)) == sortKey(initial);
   };
   if (BRW_RELEERACTUAL() && currentBeginsWithIt()) {
     BRW_MOSTRAR(page_.BRW_UNAFILA(+1));

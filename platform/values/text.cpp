@@ -121,16 +121,6 @@ std::string upper(std::string_view text) {
   return result;
 }
 
-bool sameInitial(std::string_view a, std::string_view b) {
-  const auto initial = [](std::string_view text) {
-    constexpr std::string_view kAccented = "ÁÀÂÄÉÈÊËÍÌÎÏÓÒÔÖÚÙÛÜ";
-    const std::string letter = upper(left(text, 1));
-    const size_t at = letter.size() == 2 ? kAccented.find(letter) : kAccented.npos;
-    return at == kAccented.npos ? letter : std::string(1, "AEIOU"[at / 8]);
-  };
-  return initial(a) == initial(b);
-}
-
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && upper(a) == upper(b);
 }

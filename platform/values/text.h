@@ -22,9 +22,6 @@ std::string padRight(std::string_view text, int width);
 std::string padLeft(std::string_view text, int width);
 // Accented letters and Ñ included.
 std::string upper(std::string_view text);
-// Whether two texts begin with the same letter as a Spanish list sorts them: "á" is "A", "Ñ" is not
-// "N".
-bool sameInitial(std::string_view a, std::string_view b);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 // Every byte has a character, so a round trip gives the same bytes. A character that the code page

@@ -28,9 +28,7 @@ TEST_F(OpenCheck, FileThatCannotBeCreatedEndsTheApplication) {
 
 TEST_F(OpenCheck, MissingKeysAreRebuiltOnlyIfTheUserAgrees) {
   seed({"Anemia"});
-  const std::string index = otherStation.value(
-      "SELECT name FROM pragma_index_list('Diagnosticos'), (SELECT 1 FROM Diagnosticos) LIMIT 1");
-  otherStation.run("DROP INDEX \"" + index + "\" -- Diagnosticos");
+  otherStation.run("DROP INDEX Diagnosticos_KeyDiag_unique -- on Diagnosticos");
   user.open(BROWSEDIAGNOSTICOS).answer("¿Desea reconstruir la clave?", "No");
   EXPECT_EQ(currentScene()->halted, "¡Clave Inválida!");
   stopProcedures();

@@ -103,15 +103,10 @@ void addRuling(const BandRow& row, const Rect& box, const std::vector<double>& e
   }
 }
 
-void addBreaks(const BandRow& row, double firstLine, double textEnd, BandLayout& layout) {
-  if (row.keptWithNext) return;
-  const double lineHeight = lineHeightOf(row);
-  const bool textOnly =
-      std::ranges::all_of(row.cells, [](const auto& cell) { return cell.figureHeight == 0; });
-  if (textOnly && lineHeight > 0) {
-    for (double y = firstLine + lineHeight; y < textEnd - lineHeight / 2; y += lineHeight) {
-      layout.breaks.push_back(y);
-    }
+// Between the lines that lie below `figuresEnd`, and after the row.
+void addBreaks(Rect line, double figuresEnd, double textEnd, BandLayout& layout) {
+  for (; line.height > 0 && line.bottom() < textEnd - line.height / 2; line.y += line.height) {
+    if (line.bottom() >= figuresEnd) layout.breaks.push_back(line.bottom());
   }
   layout.breaks.push_back(layout.height);
 }
@@ -124,19 +119,23 @@ void addCells(const BandRow& row, double width, BandLayout& layout) {
   const double gap = row.sidePadding > 0 ? 0 : row.y ? kPlacedGap : kGap;
   const size_t firstMark = layout.marks.size();
 
+  double figuresEnd = 0;
   double textEnd = top + padding + lineHeight;
   for (size_t i = 0; i < row.cells.size(); ++i) {
     const double x = edges[i] + row.sidePadding;
     const double right = edges[i + 1] - row.sidePadding - (i + 1 < row.cells.size() ? gap : 0);
     const Rect line{x, top + padding, right - x, lineHeight};
-    textEnd = std::max(textEnd, addCell(row.cells[i], line, layout.marks));
+    const double end = addCell(row.cells[i], line, layout.marks);
+    textEnd = std::max(textEnd, end);
+    if (row.cells[i].figureHeight > 0) figuresEnd = std::max(figuresEnd, end);
   }
   layout.height = textEnd + padding;
 
   const Rect box{0, top, edges.back(), layout.height - top};
   if (row.shaded) layout.marks.insert(layout.marks.begin() + firstMark, {Mark::Kind::Shade, box});
   addRuling(row, box, edges, layout.marks);
-  addBreaks(row, top + padding, textEnd, layout);
+  if (row.keptWithNext) return;
+  addBreaks({.y = top + padding, .height = lineHeight}, figuresEnd, textEnd, layout);
 }
 
 }  // namespace

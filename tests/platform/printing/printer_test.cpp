@@ -105,8 +105,9 @@ TEST(Printer, ShortBandsStayWholeAndTheFooterCountsWhatIsOnItsPage) {
 TEST(Printer, SectionCaptionAndSignatureAreNotPartedFromTheirText) {
   for (int room = 0; room < 60; ++room) {
     const Document document = printed(Band()
+                                          .space(100)
                                           .line("inicio")
-                                          .space(215 + room)
+                                          .space(115 + room)
                                           .section("Evolución:")
                                           .paragraph("estable")
                                           .line(Printed::signature("Firma\nDirector")));

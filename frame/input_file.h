@@ -1,0 +1,40 @@
+// Choosing an outside file, and bringing it into a work file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/file_use.h"
+#include "platform/windows/controls.h"
+
+namespace dialisis {
+
+struct FileEntryKnobs {
+  std::string prompt;
+  Ref path;
+  std::string dialogTitle;
+  // As chooseFile takes them.
+  std::string kinds = "All Files|*.*";
+  // The path that the dialog gives; a typed one stays as typed.
+  bool inCapitals = false;
+};
+
+// An entry for a path and the button "Buscar archivo", in a row that a grid takes as one cell.
+Control fileEntry(const FileEntryKnobs& knobs);
+
+enum class WorkCopy {
+  Made,
+  // lastError() is AlreadyOpen when another station uses the old one, and else AccessDenied.
+  OldOneStays,
+  // lastError() tells why.
+  NotCopied,
+};
+
+// Makes a work file of `files` a copy of `source`, which may be that very file, and opens it anew.
+// A failure leaves the old copy.
+[[nodiscard]] WorkCopy makeWorkCopy(FileUse& files, File& workFile, std::string_view source);
+
+// Removes a work file of `files` and opens it anew, empty. Fails while another station uses it.
+Code renewWorkFile(FileUse& files, File& workFile);
+
+}  // namespace dialisis

@@ -73,8 +73,8 @@ class PreviewDrawer : public Drawer {
     bar_->addStretch();
     copies_->setRange(1, kMostCopies);
     addField("C&opias:", copies_);
-    addButton("&Imprimir", "Imprimir (Ctrl+P)", [this] { print(); })->setIcon(iconOf(Icon::Print));
-    addButton("&Cerrar", "Cerrar sin imprimir (Esc)", [this] {
+    addButton(" &Imprimir", "Imprimir (Ctrl+P)", [this] { print(); })->setIcon(iconOf(Icon::Print));
+    addButton(" &Cerrar", "Cerrar sin imprimir (Esc)", [this] {
       answer(0);
     })->setIcon(iconOf(Icon::Exit));
     layout->addWidget(pages_);

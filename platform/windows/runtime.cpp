@@ -71,7 +71,8 @@ bool timerIsDue(const StackedLayer& layer) {
 
 bool mustClose(const StackedLayer& layer) {
   return runtime.draft.closingDown && layer.shown.content &&
-         std::holds_alternative<WindowView>(*layer.shown.content);
+         (std::holds_alternative<WindowView>(*layer.shown.content) ||
+          std::holds_alternative<PreviewView>(*layer.shown.content));
 }
 
 bool innermostHasWork() {
@@ -286,6 +287,8 @@ Input ask(LayerContent content) {
   for (;;) {
     std::optional<Input> input = layer.wait();
     if (input && input->kind == Input::Answer) return *input;
+    const bool closes = input && input->kind == Input::Close;
+    if (closes && std::holds_alternative<PreviewView>(content)) return {.kind = Input::Answer};
   }
 }
 

@@ -111,6 +111,12 @@ TEST_F(Reports, BatchTellsOfItsJobsOnce) {
   expectEnded(RESP_COMPLETADO);
 }
 
+TEST_F(Reports, ClosingTheApplicationClosesThePreviewer) {
+  start().dismiss(kQuestion).closeDown();
+  EXPECT_THAT(user.printer.jobs, IsEmpty());
+  expectEnded(RESP_CANCELADO);
+}
+
 TEST_F(Reports, CancelAtTheQuestionDoesNothing) {
   start().answer(kQuestion, "Cancel");
   EXPECT_THAT(steps, IsEmpty());

@@ -13,6 +13,8 @@
 namespace dialisis {
 namespace {
 
+constexpr int kDaySize = 36;
+
 // A check or radio button that a click does not toggle.
 template <class Button>
 class Passive : public Button {
@@ -51,7 +53,7 @@ class ButtonDrawer : public ClickedDrawer<QPushButton> {
   ButtonDrawer(const ControlView& view, Send send) : ClickedDrawer(view, std::move(send)) {
     self.setIcon(iconOf(view.icon));
     if (isDay()) {
-      self.setFixedSize(std::max(30, fieldWidth(view.width, self)), kButtonHeight);
+      self.setFixedSize(std::max(kDaySize, fieldWidth(view.width, self)), kDaySize);
     } else if (isTool()) {
       self.setFixedSize(kFieldHeight + 2, kFieldHeight);
     } else {

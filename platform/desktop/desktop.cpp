@@ -20,11 +20,9 @@ constexpr int kLongWait = 1000;
 
 Desktop::Desktop(std::function<void(const Scene&)> onScene)
     : onScene_(std::move(onScene)),
-      gate_(*this, {.taken = [this] { return layerHasKeyboard(); },
-                    .press =
-                        [this](const QKeyEvent& key) {
-                          return layerHasKeyboard() && shown_.back().drawer->key(key);
-                        }}),
+      gate_(*this,
+            {[this] { return layerInFront(); },
+             [this](auto& key) { return layerInFront() && shown_.back().drawer->key(key); }}),
       beeps_(currentScene()->beeps) {
   sinceDrawn_.start();
   drawTimer_.setSingleShot(true);
@@ -140,9 +138,8 @@ void Desktop::showWaitCursor(bool shown) {
   shown ? QApplication::setOverrideCursor(Qt::WaitCursor) : QApplication::restoreOverrideCursor();
 }
 
-bool Desktop::layerHasKeyboard() const {
-  return !shown_.empty() && !QApplication::activePopupWidget() &&
-         !QApplication::activeModalWidget();
+int Desktop::layerInFront() const {
+  return QApplication::activePopupWidget() || QApplication::activeModalWidget() ? 0 : innermost_;
 }
 
 bool Desktop::innermostIsWindow() const {

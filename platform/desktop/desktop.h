@@ -46,7 +46,7 @@ class Desktop : public QWidget {
   void drawLayers(const std::vector<Layer>& layers);
   void stopWaiting(bool longWait);
   void showWaitCursor(bool shown);
-  bool layerHasKeyboard() const;
+  int layerInFront() const;
   bool innermostIsWindow() const;
 
   std::function<void(const Scene&)> onScene_;

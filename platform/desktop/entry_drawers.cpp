@@ -71,7 +71,7 @@ class EntryDrawer : public DrawerOf<Line> {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
         focusingClick_ = !focused;
-        if (!focused) send({.kind = Input::Focus});
+        if (!focused && !view().readOnly) send({.kind = Input::Focus});
         return !focused;
       // The hand's tremor must not undo the selection that the focus brings.
       case QEvent::MouseMove: return focusingClick_;
@@ -156,7 +156,7 @@ class TextBoxDrawer : public DrawerOf<Box> {
 
   bool eventFilter(QObject*, QEvent* event) override {
     if (focus() != Focus::Elsewhere) return false;
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress && !view().readOnly) {
       caretPlaced_ = true;
       send({.kind = Input::Focus});
     }

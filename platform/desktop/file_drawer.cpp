@@ -26,6 +26,9 @@ class Chooser : public QFileDialog {
     setWindowFlags(Qt::Widget);
     setSizeGripEnabled(false);
     setFileMode(ExistingFile);
+    setViewMode(List);
+    setLabelText(FileName, "&Nombre:");
+    setLabelText(FileType, "Tipo:");
     if (!view.kinds.empty()) setNameFilters(filtersOf(view));
     const QFileInfo start(qt(resolvePath(view.path.empty() ? "." : view.path)));
     const QDir folder(start.isDir() ? start.filePath() : start.path());

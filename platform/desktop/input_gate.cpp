@@ -43,23 +43,24 @@ QString accented(const QString& letter, QChar accent) {
 
 }  // namespace
 
-InputGate::InputGate(QWidget& home, Keys keys) : home_(home), keys_(std::move(keys)) {
+InputGate::InputGate(QWidget& home, Layers layers) : home_(home), layers_(std::move(layers)) {
   qApp->installEventFilter(this);
 }
 
 void InputGate::open() {
   closed_ = false;
+  replay();
+}
+
+void InputGate::replay() {
   while (!closed_ && !held_.empty()) {
     const Held next = std::move(held_.front());
     held_.pop_front();
+    QWindow* window = next.window && next.window->isVisible() ? next.window.get() : nullptr;
+    if (QWindow* modal = QApplication::modalWindow(); modal && modal != window) continue;
     // A key typed at a menu that has closed since belongs to what the menu opened.
-    const bool gone = !next.window || !next.window->isVisible();
-    if (gone && next.event->isPointerEvent()) continue;
-    QWindow& window = gone ? *home_.window()->windowHandle() : *next.window;
-    if (next.event->type() != QEvent::KeyPress ||
-        !handleKey(window, static_cast<QKeyEvent&>(*next.event))) {
-      deliver(window, *next.event);
-    }
+    if (!window && !next.event->isPointerEvent()) window = home_.window()->windowHandle();
+    if (window && !intercept(*window, *next.event)) deliver(*window, *next.event);
   }
 }
 
@@ -71,32 +72,44 @@ void InputGate::discardHeld() {
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event) {
   // An input method hands its letters straight to the widget that has the focus at that instant,
-  // ahead of the keys still queued. So none is used, and handleKey composes the accents.
+  // ahead of the keys still queued. So none is used, and interceptKey composes the accents.
   if (event->type() == QEvent::InputMethodQuery) return true;
   if (!watched->isWindowType() || event == passing_) return false;
-  if (event->type() == QEvent::ShortcutOverride && (holding() || keys_.taken())) {
+  if (event->type() == QEvent::ShortcutOverride && (holding() || layers_.innermost())) {
     event->accept();
     return true;
   }
   if (!mustKeepOrder(*event)) return false;
   auto* window = static_cast<QWindow*>(watched);
-  if (holding()) {
-    held_.push_back({window, std::unique_ptr<QEvent>(event->clone())});
-    return true;
-  }
-  return event->type() == QEvent::KeyPress && handleKey(*window, *static_cast<QKeyEvent*>(event));
+  if (!holding()) return intercept(*window, *event);
+  held_.push_back({window, std::unique_ptr<QEvent>(event->clone())});
+  // Open and yet holding: a replayed event is running a dialog, whose loop must carry on.
+  if (!closed_) QMetaObject::invokeMethod(this, &InputGate::replay, Qt::QueuedConnection);
+  return true;
 }
 
-bool InputGate::handleKey(QWindow& window, const QKeyEvent& key) {
+bool InputGate::intercept(QWindow& window, const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::KeyPress: return interceptKey(window, static_cast<const QKeyEvent&>(event));
+    case QEvent::MouseButtonPress:
+      clickedBefore_ = std::exchange(lastClicked_, layers_.innermost());
+      return false;
+    // When its first half has opened or closed a window, the second was not meant for this one.
+    case QEvent::MouseButtonDblClick: return clickedBefore_ != lastClicked_;
+    default: return false;
+  }
+}
+
+bool InputGate::interceptKey(QWindow& window, const QKeyEvent& key) {
   for (const DeadKey& dead : kDeadKeys) {
     if (key.key() != dead.key) continue;
     accent_ = dead.combining;
     return true;
   }
-  if (accent_.isNull() || key.text().isEmpty()) return keys_.press(key);
+  if (accent_.isNull() || key.text().isEmpty()) return layers_.key(key);
   QKeyEvent letter(QEvent::KeyPress, key.key(), key.modifiers(),
                    accented(key.text(), std::exchange(accent_, {})));
-  if (!keys_.press(letter)) deliver(window, letter);
+  if (!layers_.key(letter)) deliver(window, letter);
   return true;
 }
 

@@ -15,15 +15,16 @@ namespace dialisis {
 
 class InputGate : public QObject {
  public:
-  struct Keys {
-    // Whether a layer has the keyboard, which silences Qt's shortcuts.
-    std::function<bool()> taken;
-    // Sees each key before the focused widget does; true when it has dealt with it.
-    std::function<bool(const QKeyEvent&)> press;
+  struct Layers {
+    // The id of the layer that takes input; 0 when there is none, or a menu or dialog of Qt's own
+    // is over it. While there is one, Qt's shortcuts are silent.
+    std::function<int()> innermost;
+    // That layer sees each key before the focused widget does; true when it has dealt with it.
+    std::function<bool(const QKeyEvent&)> key;
   };
 
   // Filters all the input of the application that `home` belongs to.
-  InputGate(QWidget& home, Keys keys);
+  InputGate(QWidget& home, Layers layers);
 
   void close() { closed_ = true; }
   // Replays until nothing is left or one of the events closes the gate again.
@@ -40,17 +41,23 @@ class InputGate : public QObject {
   };
 
   bool holding() const { return closed_ || !held_.empty(); }
-  bool handleKey(QWindow& window, const QKeyEvent& key);
+  void replay();
+  // True when the event is not for the widgets.
+  bool intercept(QWindow& window, const QEvent& event);
+  bool interceptKey(QWindow& window, const QKeyEvent& key);
   void deliver(QWindow& window, QEvent& event);
 
   QWidget& home_;
-  Keys keys_;
+  Layers layers_;
   std::deque<Held> held_;
   bool closed_ = false;
   // The event on its way through the gate.
   const QEvent* passing_ = nullptr;
   // The combining form of the dead key last pressed.
   QChar accent_;
+  // The layers that got the last click and the one before it.
+  int lastClicked_ = 0;
+  int clickedBefore_ = 0;
 };
 
 }  // namespace dialisis

@@ -238,6 +238,7 @@ class Builder {
     for (const ControlView& line : view.children) {
       columns = std::max<int>(columns, cellsOf(line).size());
     }
+    grid->setColumnStretch(3 * columns, 1);
     const int rows = view.children.size();
     std::vector<std::vector<const ControlView*>> byColumn(columns);
     for (int row = 0; row < rows; ++row) {
@@ -251,7 +252,6 @@ class Builder {
       }
     }
     for (const auto& column : byColumn) evenOut(column);
-    grid->setColumnStretch(3 * columns, 1);
     if (!grows(view, Qt::Vertical)) grid->setRowStretch(rows, 1);
   }
 

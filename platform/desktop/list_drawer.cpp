@@ -61,7 +61,7 @@ class Page : public QTableWidget {
       : QTableWidget(0, view.columns.size()),
         header(new ListHeader(view.columns)),
         characters_(view.width),
-        lines_(view.lines ? view.lines : 16) {
+        lines_(view.lines ? view.lines : 18) {
     setHorizontalHeader(header);
     header->show();
     QStringList headings;

@@ -80,16 +80,13 @@ class WindowDrawer : public Drawer, public QObject {
   void setInnermost(bool innermost) override {
     window_.setActive(innermost);
     if (!innermost) return;
-    QWidget* target = focused() ? focused()->focusTarget() : nullptr;
-    if (!target || !target->isEnabled() || !target->isVisible()) target = &window_;
-    if (window_.window()->focusWidget() != target) {
-      target->setFocus();
-      window_.scrollTo(target);
-    }
+    showFocus();
     for (auto& [id, control] : controls_) control->settle();
   }
 
   bool key(const QKeyEvent& key) override {
+    // The menu bar may have borrowed it.
+    showFocus();
     if (sheetStep(key) && switchSheet(sheetStep(key))) return true;
     if (only(Qt::AltModifier, key) && key.key() != Qt::Key_Down) {
       for (auto& [id, control] : controls_) {
@@ -134,6 +131,15 @@ class WindowDrawer : public Drawer, public QObject {
                             view.id == view_->focus ? focus : ControlDrawer::Focus::Elsewhere);
     }
     for (const ControlView& child : view.children) draw(child, focus);
+  }
+
+  void showFocus() {
+    QWidget* target = focused() ? focused()->focusTarget() : nullptr;
+    if (!target || !target->isEnabled() || !target->isVisible()) target = &window_;
+    if (window_.window()->focusWidget() != target) {
+      target->setFocus();
+      window_.scrollTo(target);
+    }
   }
 
   ControlDrawer* focused() const {

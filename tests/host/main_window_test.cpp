@@ -1,0 +1,125 @@
+#include <QMenuBar>
+#include <QWheelEvent>
+
+#include "platform/windows/runtime.h"
+#include "tests/host/screen.h"
+
+namespace dialisis {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class MainProgram : public Screen {
+ protected:
+  std::vector<std::string> stored() {
+    settle();
+    return otherStation.rows("SELECT DIAGNOSTICO FROM Diagnosticos ORDER BY CODIGO");
+  }
+};
+
+TEST_F(MainProgram, AddsLocatesChangesAndDeletesADiagnosis) {
+  otherStation.run(
+      "INSERT INTO Diagnosticos (CODIGO, DIAGNOSTICO) VALUES (1, 'Anemia'), (2, 'Uremia')");
+  start();
+  press(Qt::Key_T, Qt::AltModifier);
+  type("d");
+  ASSERT_THAT(titles(), ElementsAre("DIAGNÓSTICOS"));
+  EXPECT_FALSE(window->menuBar()->actions().back()->isEnabled());
+
+  press(Qt::Key_A, Qt::AltModifier);
+  type("Úlcera <b>");
+  click("Aceptar");
+  EXPECT_THAT(listed(), ElementsAre("Anemia", ">Úlcera <b>", "Uremia"));
+
+  type("ur");
+  EXPECT_THAT(listed(), ElementsAre("Anemia", "Úlcera <b>", ">Uremia"));
+
+  doubleClickRow(0);
+  press(Qt::Key_End);
+  type(" renal\n\n");
+  EXPECT_THAT(stored(), ElementsAre("Anemia renal", "Uremia", "Úlcera <b>"));
+
+  press(Qt::Key_Delete);
+  ASSERT_EQ(titles().size(), 2);
+  press(Qt::Key_Escape);
+  EXPECT_EQ(stored().size(), 3);
+  click("Borrar");
+  click("Aceptar");
+  EXPECT_THAT(stored(), ElementsAre("Uremia", "Úlcera <b>"));
+
+  press(Qt::Key_Escape);
+  EXPECT_THAT(titles(), IsEmpty());
+  EXPECT_TRUE(window->menuBar()->actions().back()->isEnabled());
+}
+
+TEST_F(MainProgram, ToolbarActsOnTheFormWhileTheListUnderItIsBlocked) {
+  start({"BROWSEDIAGNOSTICOS"});
+  press(Qt::Key_Insert);
+  type("Anemia");
+  click("Salir");
+  EXPECT_THAT(titles(), ElementsAre("DIAGNÓSTICOS", "Agregando Registro"));
+  click("Siguiente");
+  press(Qt::Key_Escape);
+  EXPECT_THAT(stored(), ElementsAre("Anemia"));
+}
+
+TEST_F(MainProgram, ListFillsItsHeightAndFollowsTheWheel) {
+  for (int code = 10; code < 70; ++code) {
+    const std::string number = std::to_string(code);
+    otherStation.run("INSERT INTO Diagnosticos (CODIGO, DIAGNOSTICO) VALUES (" + number + ", 'D" +
+                     number + "')");
+  }
+  start({"BROWSEDIAGNOSTICOS"});
+  const size_t rows = listed().size();
+  click("Maximizar");
+  waitUntil([&] { return listed().size() > rows; });
+
+  const QPointF point = window->rect().center();
+  QWheelEvent turn(point, window->mapToGlobal(point), {}, {0, -1200}, {}, {}, Qt::NoScrollPhase,
+                   false);
+  QApplication::sendEvent(window->windowHandle(), &turn);
+  EXPECT_THAT(listed().front(), testing::Not(HasSubstr("D10")));
+}
+
+TEST_F(MainProgram, ClosingAsksAboutWhatWasJustTypedInAForm) {
+  start({"BROWSEDIAGNOSTICOS"});
+  press(Qt::Key_Insert);
+  type("Anemia");
+  settle();
+  window->close();
+  waitUntil([&] { return titles().size() == 3; });
+  type("n");
+  EXPECT_THAT(titles(), ElementsAre("DIAGNÓSTICOS", "Agregando Registro"));
+
+  type("\n\n");
+  press(Qt::Key_Escape);
+  EXPECT_THAT(stored(), ElementsAre("Anemia"));
+  ASSERT_TRUE(window->isVisible()) << "a close-down that was refused is over";
+}
+
+TEST_F(MainProgram, ClosingEndsOnceEveryWindowHasAgreed) {
+  start({"BROWSEDIAGNOSTICOS"});
+  press(Qt::Key_Insert);
+  type("Anemia");
+  settle();
+  window->close();
+  waitUntil([&] { return titles().size() == 3; });
+  type("s");
+  waitUntil([&] { return !window->isVisible(); });
+  EXPECT_THAT(stored(), IsEmpty());
+  EXPECT_FALSE(window->hasFailed());
+}
+
+TEST_F(MainProgram, HaltShowsItsTextAndEnds) {
+  show({.first = [] { halt("Archivo dañado"); }});
+  waitUntil([&] { return titles().size() == 1; });
+  EXPECT_EQ(widget("Diálisis")->accessibleDescription().toStdString(), "Archivo dañado");
+  type("\n");
+  waitUntil([&] { return !window->isVisible(); });
+  EXPECT_TRUE(window->hasFailed());
+}
+
+}  // namespace
+}  // namespace dialisis

@@ -1,0 +1,80 @@
+#include "host/session.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/dictionary/globals.h"
+#include "platform/system/disk.h"
+#include "tests/support/folder.h"
+#include "tests/support/other_station.h"
+
+namespace dialisis {
+namespace {
+
+using testing::HasSubstr;
+using Line = std::vector<std::string>;
+
+TEST(CommandLine, SetsTheFolderAndTheCentreAndTheLastOptionHolds) {
+  DataFolder folder;
+  writeBytes("dialisis.ini", "[General]\r\nCentro=7\r\n");
+  OtherStation().run("INSERT INTO Centros (Codigo, Nombre) VALUES (7, 'Renal del Sur')");
+  ASSERT_EQ(setCurrentFolder("/"), Code::Ok);
+
+  EXPECT_EQ(startSession(Line{"--datos", "/nada", "--datos", folder.path()}).centre,
+            "Centro 7 · Renal del Sur");
+  EXPECT_EQ(GLO.PathArchivos, folder.path());
+  EXPECT_EQ(currentFolder(), folder.path());
+  EXPECT_EQ(GLO.Cuenta, 7);
+
+  EXPECT_EQ(startSession(Line{"--centro", "3", "--centro", "105"}).centre, "Centro 105");
+  EXPECT_EQ(GLO.Cuenta, 105);
+}
+
+TEST(CommandLine, SaysWhyItCannotStart) {
+  DataFolder folder;
+  const struct {
+    Line words;
+    const char* problem;
+    bool misused;
+  } cases[] = {
+      {{"--datos", "nada"}, "No existe la carpeta de datos", false},
+      {{}, "No se indicó el centro", false},
+      {{"--datos"}, "Uso:", true},
+      {{"--centro", "70000"}, "Uso:", true},
+      {{"--otra", "1"}, "Uso:", true},
+      {{"abort"}, "no tiene el procedimiento", true},
+      {{"UPDIAGNOSTICOS"}, "solo se abre desde", true},
+      {{"BROWSECAUSAS", "1"}, "Uso: dialisis BROWSECAUSAS", true},
+  };
+  for (const auto& [words, problem, misused] : cases) {
+    const Session session = startSession(words);
+    EXPECT_THAT(session.problem, HasSubstr(problem));
+    EXPECT_EQ(session.misused, misused) << problem;
+  }
+}
+
+std::tuple<int16_t, double, std::string, Date> received;
+
+void receive(int16_t insurer, double affiliate, const char* letter, Date period) {
+  received = {insurer, affiliate, letter, period};
+}
+
+TEST(CommandLine, PassesArgumentsOnlyWhenAllOfThemFit) {
+  bindArguments(receive, Line{"27", "150123456789012", "Ñ", "15/03/2024"})();
+  EXPECT_EQ(received, std::tuple(27, 150123456789012.0, "Ñ", Date(15, 3, 2024)));
+  bindArguments(receive, Line{"27", "1", "", "03/2024"})();
+  EXPECT_EQ(received, std::tuple(27, 1.0, "", Date(1, 3, 2024)));
+
+  for (const Line& words : {Line{"27", "1", ""},
+                            {"27", "1", "", "03/2024", "5"},
+                            {"27x", "1", "", "03/2024"},
+                            {"", "1", "", "03/2024"},
+                            {"27", "1.5", "", "03/2024"},
+                            {"27", "1234567890123456", "", "03/2024"},
+                            {"27", "1", "", "30/02/2024"},
+                            {"27", "1", "", ""}}) {
+    EXPECT_FALSE(bindArguments(receive, words)) << testing::PrintToString(words);
+  }
+}
+
+}  // namespace
+}  // namespace dialisis

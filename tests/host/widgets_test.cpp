@@ -1,0 +1,155 @@
+#include <QLineEdit>
+#include <QTest>
+#include <atomic>
+#include <future>
+
+#include "platform/windows/message.h"
+#include "platform/windows/runtime.h"
+#include "platform/windows/window.h"
+#include "tests/host/screen.h"
+
+namespace dialisis {
+namespace {
+
+using testing::ElementsAre;
+
+class Widgets : public Screen {
+ protected:
+  ~Widgets() override { window.reset(); }
+
+  void open(Control content) {
+    show({.first = [content] { Window("Prueba").run(content); }});
+  }
+
+  double weight = 0;
+  double urea = 0;
+  Text<20> name;
+  Text<20> note;
+};
+
+TEST_F(Widgets, KeysTypedAheadLandWhereTheProcedurePutsTheFocus) {
+  std::promise<void> typedAll;
+  const Control last = entry("Nombre:", name, "@s20");
+  const auto slowJump = [&] {
+    typedAll.get_future().wait();
+    last.focus();
+  };
+  open(fields({entry("Peso:", weight, "@n6.2").onAccept(slowJump), entry("Nota:", note, "@s20"),
+               last, entry("Urea:", urea, "@n6.2")}));
+  type("70,5\tMu");
+  press(Qt::Key_Dead_Tilde);
+  type("noz P");
+  press(Qt::Key_Dead_Acute);
+  press(Qt::Key_Shift);
+  type("erez\t11");
+  QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key_Comma, ",", Qt::KeypadModifier);
+  type("25\t");
+  typedAll.set_value();
+  EXPECT_EQ(focusedName(), "Peso:");
+  EXPECT_EQ(weight, 70.5);
+  EXPECT_EQ(note.str(), "");
+  EXPECT_EQ(name.str(), "Muñoz Pérez");
+  EXPECT_EQ(urea, 11.25);
+}
+
+TEST_F(Widgets, KeysPressedDuringALongBatchDoNotDismissItsMessage) {
+  std::atomic<bool> done = false;
+  open(button("Procesar", [&] {
+    while (!done) yield();
+    message(Message{.text = "Proceso terminado", .title = "Fin"});
+  }));
+  type("\n\n\n");
+  QTest::qWait(1100);
+  EXPECT_TRUE(QApplication::overrideCursor());
+  done = true;
+  EXPECT_THAT(titles(), ElementsAre("Prueba", "Fin"));
+  EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+TEST_F(Widgets, RedrawingKeepsWhatIsBeingTyped) {
+  setTimers(Timers::Manual);
+  show({.first = [&] {
+    Window form("Antes");
+    form.onOpen = [&] { form.setTimer(100); };
+    form.onTimer = [&] { form.title = "Después"; };
+    form.run(entry("Nombre:", name, "@s20"));
+  }});
+  type("Gó");
+  advanceTimers(100);
+  waitUntil([&] { return titles().front() == "Después"; });
+  type("mez\t");
+  settle();
+  EXPECT_EQ(name.str(), "Gómez");
+}
+
+TEST_F(Widgets, ARefusedEntryStopsTheClickAndKeepsTheFocus) {
+  uint8_t ticked = 0;
+  open(column(
+      {entry("Peso:", weight, "@n6.2"), entry("Nota:", note, "@s20"), check("Otro", ticked)}));
+  for (const char* target : {"Nota:", "Otro"}) {
+    type("7x");
+    click(target);
+    EXPECT_EQ(focusedName(), "Peso:");
+  }
+  EXPECT_EQ(ticked, 0);
+  type("7");
+  click("Nota:");
+  EXPECT_EQ(focusedName(), "Nota:");
+  EXPECT_EQ(static_cast<QLineEdit*>(widget("Peso:"))->text().toStdString(), "7.00");
+}
+
+TEST_F(Widgets, TabsOptionsChecksAndTextBoxesWorkFromTheKeyboard) {
+  uint8_t level = 0;
+  uint8_t ticked = 0;
+  const Control tabs = sheet(
+      {tab("Uno", {entry("Peso:", weight, "@n6.2")}),
+       tab("Dos", {options("Nivel", level, {{"Leve", 1}, {"Grave", 2}}), check("Otro", ticked),
+                   textBox("Nota:", note), dropList("Nombre:", name).items({"Ana", "Luz"})})});
+  open(tabs);
+  type("\t70");
+  press(Qt::Key_PageDown, Qt::ControlModifier);
+  type("\t");
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);
+  type("\t \tuna\ndos y lo que ya no cabe\t");
+  press(Qt::Key_Down);
+  settle();
+  EXPECT_EQ(weight, 70);
+  EXPECT_EQ(level, 2);
+  EXPECT_EQ(ticked, 1);
+  EXPECT_EQ(note.str(), "una\ndos y lo que ya");
+  EXPECT_EQ(name.str(), "Ana");
+}
+
+TEST_F(Widgets, SecondHalfOfADoubleClickDoesNotReachTheWindowUnderANotice) {
+  int presses = 0;
+  open(button("Aviso", [&] {
+    ++presses;
+    Window notice("Aviso abierto");
+    notice.takesClicks = true;
+    notice.onKey = [&](const Input&) { return notice.close(), true; };
+    notice.run(label("Lea esto").width(60).lines(12));
+  }));
+  const QPoint point = pointOn("Aviso");
+  type("\n");
+  settle();
+  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, point);
+  EXPECT_THAT(titles(), ElementsAre("Prueba"));
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Widgets, FileDialogAnswersWithThePathOrWithNothing) {
+  writeBytes("LAB.TXT", "x");
+  std::vector<std::string> chosen;
+  open(button("Buscar",
+              [&] { chosen.push_back(chooseFile("Archivo", "", "Texto|*.txt").value_or("-")); }));
+  type("\nLAB.TXT\n");
+  settle();
+  type("\n");
+  press(Qt::Key_Escape);
+  settle();
+  EXPECT_THAT(chosen, ElementsAre(folder.path() + "/LAB.TXT", "-"));
+}
+
+}  // namespace
+}  // namespace dialisis

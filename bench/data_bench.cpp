@@ -23,11 +23,17 @@ constexpr int kBatchRecords = 5000;
 #define AS_COLUMN(label, ...) "," #label
 #define AS_PARAMETER(label, ...) ",?"
 #define AS_VARIABLE(label, ...) , PAM5.label
-const std::string kSelect = "SELECT rowid" INC_FIELDS(AS_COLUMN) " FROM PROVLAB ";
+const std::string kColumns = "rowid" INC_FIELDS(AS_COLUMN);
+const std::string kValues = "NULL" INC_FIELDS(AS_PARAMETER);
+const std::string kSelect = "SELECT " + kColumns + " FROM PROVLAB ";
 
 bool readRecord(RawStatement& query) {
   int64_t id = 0;
   return query.next(id INC_FIELDS(AS_VARIABLE));
+}
+
+void addRecord(RawStatement& insert) {
+  [&](int, const auto&... fields) { insert.run(fields...); }(0 INC_FIELDS(AS_VARIABLE));
 }
 
 struct OpenProvlab {
@@ -139,9 +145,7 @@ void batchInsert(benchmark::State& state) {
   OpenProvlab file(kPatients, kMonths, DemoFolder::Scratch);
   const std::vector<IncRecord> batch = file.sample(kBatchRecords);
   file.db.run("PRAGMA cache_size = -131072");
-  RawStatement insert(file.db, "INSERT INTO PROVLAB (rowid" INC_FIELDS(
-                                   AS_COLUMN) ") VALUES (NULL" INC_FIELDS(AS_PARAMETER) ")");
-  const auto bindRecord = [&](int, const auto&... fields) { insert.run(fields...); };
+  RawStatement insert(file.db, "INSERT INTO PROVLAB (" + kColumns + ") VALUES (" + kValues + ")");
   int affiliate = 0;
   for (auto _ : state) {
     Transaction transaction;
@@ -149,7 +153,7 @@ void batchInsert(benchmark::State& state) {
     for (const IncRecord& record : batch) {
       PAM5 = record;
       PAM5.NROAFILIADO = ++affiliate;
-      kOurs ? require(PROVLAB.add()) : bindRecord(0 INC_FIELDS(AS_VARIABLE));
+      kOurs ? require(PROVLAB.add()) : addRecord(insert);
     }
     kOurs ? require(transaction.commit()) : file.db.run("COMMIT");
   }

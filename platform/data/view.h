@@ -44,6 +44,7 @@ class View {
   // previous() the one before that.
   void seek(const std::vector<Value>& values);
   // next() and previous() then give that record itself, or its neighbour when it has gone.
+  // An empty position rewinds, here and in seekPast().
   void seekAt(const Position& position);
   // next() and previous() then give its neighbours.
   void seekPast(const Position& position);

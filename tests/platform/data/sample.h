@@ -8,6 +8,7 @@
 
 #include "platform/data/transaction.h"
 #include "platform/data/view.h"
+#include "platform/system/faults.h"
 #include "tests/support/folder.h"
 #include "tests/support/other_station.h"
 
@@ -46,6 +47,8 @@ struct SampleFile : SampleRecord, KeyedFile {
 };
 
 struct SampleFolder : testing::Test {
+  ~SampleFolder() override { failDiskWrite(0); }
+
   static void createAndOpen(File& file) {
     ASSERT_OK(file.create());
     ASSERT_OK(file.open());

@@ -1,6 +1,7 @@
 #include "platform/desktop/child_window.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -94,8 +95,9 @@ QLayout* ChildWindow::makeTitleBar() {
 }
 
 void ChildWindow::setTitle(const QString& title) {
-  if (title_ == title.trimmed()) return;
-  title_ = title.trimmed();
+  const QString shown =
+      title.trimmed().isEmpty() ? QGuiApplication::applicationDisplayName() : title.trimmed();
+  if (std::exchange(title_, shown) == shown) return;
   setAccessibleName(title_);
   update();
 }

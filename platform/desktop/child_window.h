@@ -21,6 +21,7 @@ class ChildWindow : public QWidget {
   std::function<void()> onClose;
   std::function<void(QPoint)> onMoved;
 
+  // The program's name when it is blank.
   void setTitle(const QString& title);
   // At the content's size hint; centred when there is no place.
   void open(std::optional<QPoint> place = {});

@@ -113,6 +113,7 @@ void Desktop::drawLayers(const std::vector<Layer>& layers) {
     shown_.push_back(
         {layer, std::visit([&](auto& view) { return makeDrawer(view, stage); }, *layer.content)});
   }
+  if (before.empty() != shown_.empty()) update();
   before.clear();
   if (shown_.empty()) return;
   innermost_ = shown_.back().layer.id;
@@ -149,6 +150,7 @@ bool Desktop::innermostIsWindow() const {
 void Desktop::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), colour::kWorkArea);
+  if (!shown_.empty()) return;
   QRect emblem(0, 0, 160, 160);
   emblem.moveCenter(rect().center());
   painter.setOpacity(0.1);

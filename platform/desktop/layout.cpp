@@ -1,12 +1,11 @@
 #include "platform/desktop/layout.h"
 
-#include <QBoxLayout>
-#include <QGridLayout>
 #include <QLabel>
 #include <algorithm>
 #include <span>
 
 #include "platform/desktop/metrics.h"
+#include "platform/desktop/piece.h"
 
 namespace dialisis {
 namespace {
@@ -16,7 +15,6 @@ using enum ControlKind;
 constexpr int kPromptGap = 6;
 constexpr int kCellGap = 16;
 constexpr int kSpacing = 6;
-constexpr int kGridSpacing = 3;
 // In characters.
 constexpr int kShortFigure = 10;
 
@@ -36,17 +34,11 @@ bool grows(const ControlView& view, Qt::Orientation direction) {
   return std::ranges::any_of(view.children, [&](auto& child) { return grows(child, direction); });
 }
 
-// A control ready to be placed.
-struct Piece {
-  // Null when it has none, or shows it within the body.
-  QLabel* prompt = nullptr;
-  QWidget* body = nullptr;
-  // Takes all the width, or all the height, of the place that it is given.
-  bool wide = false;
-  bool tall = false;
-  // Of several lines, so that its prompt stands by the first.
-  bool high = false;
-};
+// Its buttons all take one width.
+bool isButtonStack(std::span<const ControlView> children) {
+  return std::ranges::count(children, Button, &ControlView::kind) > 1 &&
+         std::ranges::none_of(children, [](auto& child) { return grows(child, Qt::Horizontal); });
+}
 
 class Builder {
  public:
@@ -55,6 +47,7 @@ class Builder {
   void fillColumn(QWidget* box, std::span<const ControlView> children, QMargins margins) {
     auto* column = boxLayout(QBoxLayout::TopToBottom, box, kSpacing);
     column->setContentsMargins(margins);
+    const bool stack = isButtonStack(children);
     QGridLayout* prompted = nullptr;
     std::vector<const ControlView*> cells;
     bool filled = false;
@@ -65,7 +58,8 @@ class Builder {
       setPolicy(piece.body, Qt::Vertical, stretches);
       if (!piece.prompt) {
         prompted = nullptr;
-        column->addWidget(piece.body, 0, piece.wide ? Qt::Alignment() : Qt::AlignLeft);
+        const bool wide = piece.wide || (stack && child.kind == Button);
+        column->addWidget(piece.body, 0, wide ? Qt::Alignment() : Qt::AlignLeft);
         continue;
       }
       // The prompts of neighbours line up, as in a grid.
@@ -79,21 +73,6 @@ class Builder {
   }
 
  private:
-  static QBoxLayout* boxLayout(QBoxLayout::Direction direction, QWidget* box, int spacing) {
-    auto* layout = new QBoxLayout(direction, box);
-    layout->setContentsMargins({});
-    layout->setSpacing(spacing);
-    return layout;
-  }
-
-  static QGridLayout* gridLayout(QWidget* box) {
-    auto* layout = new QGridLayout(box);
-    layout->setContentsMargins({});
-    layout->setHorizontalSpacing(0);
-    layout->setVerticalSpacing(kGridSpacing);
-    return layout;
-  }
-
   // Gives the short figures of a column one width, so that their digits and units line up.
   void evenOut(const std::vector<const ControlView*>& column) {
     std::vector<QWidget*> figures;
@@ -105,29 +84,6 @@ class Builder {
       width = std::max(width, figures.back()->sizeHint().width());
     }
     for (QWidget* figure : figures) figure->setMinimumWidth(width);
-  }
-
-  static void setPolicy(QWidget* widget, Qt::Orientation direction, bool stretches) {
-    QSizePolicy policy = widget->sizePolicy();
-    const auto value = stretches ? QSizePolicy::Expanding : QSizePolicy::Fixed;
-    direction == Qt::Horizontal ? policy.setHorizontalPolicy(value)
-                                : policy.setVerticalPolicy(value);
-    widget->setSizePolicy(policy);
-  }
-
-  static void placeCell(QGridLayout& grid, const Piece& piece, int row, int column, int span) {
-    if (piece.prompt) {
-      piece.prompt->setMinimumHeight(kFieldHeight - 2);
-      grid.addWidget(piece.prompt, row, column, piece.high ? Qt::AlignTop : Qt::Alignment());
-    }
-    grid.addWidget(piece.body, row, column + 1, 1, span, alignmentIn(piece));
-  }
-
-  static Qt::Alignment alignmentIn(const Piece& piece) {
-    Qt::Alignment alignment;
-    if (!piece.wide) alignment |= Qt::AlignLeft;
-    if (!piece.tall) alignment |= piece.high ? Qt::AlignTop : Qt::AlignVCenter;
-    return alignment;
   }
 
   ControlDrawer& addDrawer(const ControlView& view, bool inGrid) {
@@ -182,22 +138,6 @@ class Builder {
     if (drawer.unit()) piece.body = withUnit(piece, drawer.unit());
     if (view.kind == TextBox && !inGrid && piece.prompt) piece = underPrompt(piece);
     return piece;
-  }
-
-  static QWidget* withUnit(const Piece& piece, QLabel* unit) {
-    auto* box = new QWidget;
-    auto* row = boxLayout(QBoxLayout::LeftToRight, box, 4);
-    row->addWidget(piece.body, 1);
-    row->addWidget(unit);
-    return box;
-  }
-
-  static Piece underPrompt(const Piece& piece) {
-    auto* box = new QWidget;
-    auto* column = boxLayout(QBoxLayout::TopToBottom, box, kGridSpacing);
-    column->addWidget(piece.prompt);
-    column->addWidget(piece.body, 1);
-    return {.body = box, .wide = true, .tall = true};
   }
 
   // Returns the prompt of its first child, for the row's owner to place.
@@ -281,9 +221,11 @@ class Builder {
 
 }  // namespace
 
-QWidget* layOut(const ControlView& content, const Send& send, ControlDrawers& drawers) {
+QWidget* layOut(const WindowView& window, const Send& send, ControlDrawers& drawers) {
   auto* box = new QWidget;
-  Builder(send, drawers).fillColumn(box, {&content, 1}, {8, 8, 8, 6});
+  // Forms need the room; notices can spare it.
+  const QMargins margins = window.takesClicks ? QMargins(18, 12, 18, 12) : QMargins(8, 8, 8, 6);
+  Builder(send, drawers).fillColumn(box, {&window.content, 1}, margins);
   return box;
 }
 

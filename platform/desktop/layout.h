@@ -11,7 +11,7 @@ namespace dialisis {
 // By the id of their control.
 using ControlDrawers = std::map<int, DrawerPtr>;
 
-// A new widget with all of `content` in it. The drawers have yet to be updated.
-QWidget* layOut(const ControlView& content, const Send& send, ControlDrawers& drawers);
+// A new widget with all the controls in it. The drawers have yet to be updated.
+QWidget* layOut(const WindowView& window, const Send& send, ControlDrawers& drawers);
 
 }  // namespace dialisis

@@ -1,5 +1,4 @@
 #include <QBoxLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -24,8 +23,7 @@ class MessageDrawer : public Drawer {
         stage_(std::move(stage)),
         current_(view.defaultButton),
         window_(stage_.area, makeContent(), ChildWindow::FitsContent) {
-    window_.setTitle(view.title.empty() ? QGuiApplication::applicationDisplayName()
-                                        : qt(view.title));
+    window_.setTitle(qt(view.title));
     window_.setAccessibleDescription(qt(view.text));
     window_.onClose = [this] { answer(view_.escapeButton); };
     window_.open();

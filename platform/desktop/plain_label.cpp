@@ -15,7 +15,7 @@ QSize PlainLabel::sizeHint() const {
   ensurePolished();
   const QRect room(0, 0, widthOf(wrapAt_, *this), QWIDGETSIZE_MAX);
   const QSize size = fontMetrics().boundingRect(room, Qt::TextWordWrap, text()).size();
-  return size.grownBy(contentsMargins()) + QSize(2 * margin() + 2, 2 * margin());
+  return size.grownBy(contentsMargins()) + QSize(2, 0);
 }
 
 }  // namespace dialisis

@@ -108,7 +108,7 @@ class TableDrawer : public DrawerOf<QWidget> {
       const ColumnView& column = view().columns[i];
       auto* cell = new PlainLabel(column.width ? column.width : kLongestField);
       setRole(*cell, role);
-      cell->setMargin(3);
+      cell->setContentsMargins(6, 2, 6, 1);
       cell->setAlignment(alignmentOf(column.align));
       if (i < texts.size()) cell->setText(qt(texts[i]));
       cells_->addWidget(cell, row, i);

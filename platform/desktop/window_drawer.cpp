@@ -62,7 +62,7 @@ class WindowDrawer : public Drawer, public QObject {
   WindowDrawer(const WindowView& view, Stage stage)
       : stage_(std::move(stage)),
         content_(layOut(
-            view.content, [this](Input input) { return send(input); }, controls_)),
+            view, [this](Input input) { return send(input); }, controls_)),
         window_(stage_.area, content_,
                 holds(view.content, ControlKind::List) ? ChildWindow::Resizable
                                                        : ChildWindow::FitsContent) {

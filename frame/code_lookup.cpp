@@ -7,6 +7,14 @@
 
 namespace dialisis {
 
+bool lookUpOrWarn(const Key& key, const std::vector<Value>& values) {
+  const Code code = key.file.lookUp(key, values);
+  if (failed(code) && code != Code::RecordNotFound) {
+    AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, key.file.label());
+  }
+  return !failed(code);
+}
+
 CodeTable codeTable(const Key& key, Ref name, Action pickList) {
   return {key.file, key.parts.front().field, name,
           [&key](const Value& code) { return key.file.lookUp(key, {code}); }, std::move(pickList)};

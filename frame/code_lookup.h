@@ -9,6 +9,9 @@
 
 namespace dialisis {
 
+// KeyedFile::lookUp for a window: true when the record is there. A read error shows its warning.
+bool lookUpOrWarn(const Key& key, const std::vector<Value>& values);
+
 // A table in which codes are looked up. The procedure must be using its file.
 struct CodeTable {
   KeyedFile& file;

@@ -27,6 +27,17 @@ Code findByAffiliate(PacientesFile& file, const Value& number) {
   return matches == 1 ? view.next() : fail(Code::RecordNotFound);
 }
 
+Filter ofPatient(const KeyedFile& file, const Identity& patient) {
+  Filter filter;
+  auto value = patient.begin();
+  for (const std::string field : {"CodigoMutual", "NroAfiliado", "Letra", "CodigoCentro"}) {
+    if (!filter.text.empty()) filter.text += " and ";
+    filter.text += file.prefix() + ":" + field + " = Loc:" + field;
+    filter.bindings.push_back({"Loc:" + field, *value++});
+  }
+  return filter;
+}
+
 std::vector<Column> patientColumns() {
   return {{"Cobertura", PAC.CodigoMutual, "@n_4"},
           {"Nro Afiliado", PAC.NroAfiliado, "@n_14"},

@@ -16,6 +16,9 @@ std::string modalityText(const PacienteRecord& patient);
 // there is none, or several.
 Code findByAffiliate(PacientesFile& file, const Value& number);
 
+// The records of `file` that are that patient's.
+Filter ofPatient(const KeyedFile& file, const Identity& patient);
+
 // The columns of a list of `Pacientes`, from the insurer to the state.
 std::vector<Column> patientColumns();
 

@@ -68,6 +68,16 @@ void ReportRun::fail(std::string message) {
   if (!failure_) failure_ = std::move(message);
 }
 
+void ReportRun::failReading(const KeyedFile& file) {
+  fail("No se pudo leer el archivo " + file.label() + "|" + lastError().describe());
+}
+
+bool ReportRun::lookUp(const Key& key, const std::vector<Value>& values) {
+  const Code code = key.file.lookUp(key, values);
+  if (failed(code) && code != Code::RecordNotFound) failReading(key.file);
+  return !failed(code);
+}
+
 void Report::run() const {
   Procedure procedure(knobs_.title);
   CARGATEXTOSREPORTE("CPCSRPTS.INI", "", knobs_.previewTitle, knobs_.previewQuestion);

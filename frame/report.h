@@ -33,6 +33,11 @@ class ReportRun : public Printer {
   // printed, atExit is left out and the response is RESP_CANCELADO. The first failure is the one
   // shown.
   void fail(std::string message);
+  // Fails the run with the cause of the last error, met on reading that file.
+  void failReading(const KeyedFile& file);
+  // KeyedFile::lookUp, true when the record is there. A read error fails the run, since a blank in
+  // its place would pass for the truth.
+  bool lookUp(const Key& key, const std::vector<Value>& values);
   const std::optional<std::string>& failure() const { return failure_; }
 
  private:

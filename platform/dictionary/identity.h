@@ -13,6 +13,14 @@ namespace dialisis {
   FIELD(Letra, Text<3>)           \
   FIELD(CodigoCentro, int16_t)
 
+// The values of the four, in that order, with which a key made by identityKey begins.
+using Identity = std::vector<Value>;
+
+template <class Record>
+Identity identityOf(const Record& record) {
+  return {record.CodigoMutual, record.NroAfiliado, record.Letra, record.CodigoCentro};
+}
+
 // The parts of a key: insurer, affiliate number, letter and centre, and then `rest`.
 template <class Record>
 std::vector<KeyPart> identityKey(Record& record, const std::vector<KeyPart>& rest = {}) {

@@ -134,6 +134,11 @@ void addCells(const BandRow& row, double width, BandLayout& layout) {
   const Rect box{0, top, edges.back(), layout.height - top};
   if (row.shaded) layout.marks.insert(layout.marks.begin() + firstMark, {Mark::Kind::Shade, box});
   addRuling(row, box, edges, layout.marks);
+  // A signature alone on its page would vouch for nothing.
+  if (!layout.breaks.empty() &&
+      std::ranges::count(row.cells, Figure::Signature, &CellContent::figure) > 0) {
+    layout.breaks.pop_back();
+  }
   if (row.keptWithNext) return;
   addBreaks({.y = top + padding, .height = lineHeight}, figuresEnd, textEnd, layout);
 }

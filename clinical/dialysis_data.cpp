@@ -1,0 +1,84 @@
+#include "clinical/dialysis_data.h"
+
+#include "frame/browse.h"
+#include "frame/code_lookup.h"
+#include "frame/form.h"
+#include "frame/patients.h"
+#include "platform/dictionary/dialysis.h"
+
+namespace dialisis {
+namespace {
+
+// From the list to the form.
+int16_t datMutual = 0;
+Decimal<15> datNroAfiliado;
+Text<3> datLetra;
+
+std::string nameOf(const Identity& patient) {
+  lookUpOrWarn(Pacientes.KeyMutualAfi, patient);
+  return PAC.NOMBRE.str();
+}
+
+Control patientName(std::string& name) {
+  return display("Paciente:", name, "@s50").style(Style::Heading);
+}
+
+Control valueFields() {
+  const char* const tip = "Se mide en mg%";
+  return fields({entry("&Periodo:", DAT.PERIODO, "@d14b"),
+                 options("Hipotensiones:", DAT.Hipotensiones, {{"SI", 1}, {"NO", 2}}).horizontal(),
+                 entry("Hb:", DAT.Hemoglobina, "@n-10.2b").unit("%"),
+                 entry("KT/ V:", DAT.KTV, "@n-10.2b").tip(tip),
+                 entry("Ca:", DAT.Calcio, "@n-10.2b").unit("mg%").tip(tip),
+                 entry("p:", DAT.Fosforo, "@n-10.2b").unit("mg%").tip(tip),
+                 entry("Eritropoyetina (Dosis semanal):", DAT.Eritropoyetina, "@n-11.2b")
+                     .unit("u.")
+                     .tip("Dosis semanal - unidades")});
+}
+
+}  // namespace
+
+void BROWSEDATOSDIAL(int16_t insurer, double affiliate, const char* letter, int16_t centre) {
+  datMutual = insurer;
+  datNroAfiliado = affiliate;
+  datLetra = letter;
+  const Identity patient = {datMutual, datNroAfiliado, datLetra, centre};
+  Browse browse({.title = "Datos derivados de la Diálisis",
+                 .file = DatosDialisis,
+                 .files = {Pacientes},
+                 .orders = {{DatosDialisis.KeyPeriodo, LOCALIZADOR_INCREMENTAL}},
+                 .filter = ofPatient(DatosDialisis, patient),
+                 .columns = {{"Periodo", DAT.PERIODO, "@d14b"},
+                             {"Mutual", DAT.CodigoMutual, "@n_5"},
+                             {"Nro Afiliado", DAT.NroAfiliado, "@n_17"},
+                             {"Letra", DAT.Letra, "@s3"},
+                             {"Nro Centro", DAT.CodigoCentro, "@n_5"}},
+                 .form = UPDATOSDIALISIS});
+  std::string name = nameOf(patient);
+  const auto print = [&] {
+    IMPINFDIALISIS(insurer, affiliate, datLetra.str().c_str(), centre, DAT.PERIODO);
+  };
+  browse.run(column({patientName(name), browse.list.control().tip("Registros"),
+                     browse.buttons({button("&Imprimir Informe", print).icon(Icon::Print)})}));
+}
+
+void UPDATOSDIALISIS() {
+  Form form({.file = DatosDialisis, .files = {Pacientes}, .prepareInsert = [] {
+               DAT.PERIODO = today().firstOfMonth();
+             }});
+  std::string name;
+  form.onOpen = [&] {
+    if (form.isInsert()) {
+      DAT.CodigoMutual = datMutual;
+      DAT.NroAfiliado = datNroAfiliado;
+      DAT.Letra = datLetra;
+      DAT.CodigoCentro = GLO.Cuenta;
+    }
+    name = nameOf(identityOf(DAT));
+  };
+  form.run(column({patientName(name), separator(), valueFields(),
+                   textBox("&Evolución Mensual:", DAT.EvolucionMensual).width(90).lines(10),
+                   form.buttons()}));
+}
+
+}  // namespace dialisis

@@ -1,0 +1,178 @@
+#include "clinical/laboratory.h"
+#include "clinical/medical_reports.h"
+#include "clinical/patient_list.h"
+#include "clinical/previous_month.h"
+#include "frame/code_lookup.h"
+#include "frame/diagnoses.h"
+#include "frame/form.h"
+#include "platform/dictionary/diagnoses.h"
+#include "platform/dictionary/medical_reports.h"
+#include "platform/values/digits.h"
+
+namespace dialisis {
+namespace {
+
+bool confirmLeucocyteFormula() {
+  const Number sum =
+      INF12.Neutrofilos + INF12.Eosinofilos + INF12.Basofilos + INF12.Linfocitos + INF12.Monocitos;
+  return sum <= 0 || sum == 100 ||
+         confirm(
+             "La suma de: Neutrófilos + Eosinofilos + Basofilos + |Linfocitos + Monocitos es: " +
+                 sum.str() + "|Debería ser igual a 100% ||Desea continuar ?",
+             "ATENCIÓN !!!");
+}
+
+// The patient's is a text. One that the report cannot hold is left for the user to type.
+void copyIncucaiNumber() {
+  const Ref number = INF12.NroIncucai;
+  if (!allDigits(trim(APA.NroIncucai)) || !number.set(APA.NroIncucai)) number.clear();
+}
+
+std::string insurerName() {
+  lookUpOrWarn(AliasMut2.KeyCodigoMutual, {APA.CodigoMutual});
+  return ALI4.NOMBRE.str();
+}
+
+void chooseSignature() {
+  auto& signature = INF12.PathFirmaBioquimico;
+  const auto path = chooseFile("Imágenes", signature.str(), "All Files|*.JPG|Imagen|*.JPEG");
+  if (path && !signature.set(*path)) {
+    message("La ruta de la imagen supera los " + std::to_string(signature.width()) + " caracteres");
+  }
+}
+
+// The code itself is never shown.
+Control pickedByButton(const std::string& prompt, const CodeLookup& lookup) {
+  return row({lookup.button.prompt(prompt), lookup.name});
+}
+
+Control treatmentFields() {
+  return grid(
+      {{entry("Sesiones de diálisis por semana:", INF12.SesionesSemana, "@n2b")
+            .tip("Sesiones de diálisis por semana"),
+        entry("Duración:", INF12.DuracionSesion, "@n1b").unit("hrs.")},
+       {entry("Acc Vascular:", INF12.AccesoVascular, "@s50").width(28),
+        entry("Ubicación AV:", INF12.UbicacionAV, "@s50")
+            .width(28)
+            .tip("Ubicación del acceso vascular")},
+       {entry("Nro Accesos Vasculares realizados hasta la fecha :", INF12.NroAccesosVasculares,
+              "@n3b")
+            .tip("Número de accesos vasculares realizados hasta la fecha"),
+        entry("Cantidad de sesiones realizadas durante el mes :", INF12.SesionesMes, "@n3b")}});
+}
+
+Control biochemistFields() {
+  const Control choose = button("", chooseSignature).icon(Icon::Folder).name("Buscar firma");
+  return row(
+      {fields({entry("Nombre Bioquimico:", INF12.NombreBioquimico, "@s50"),
+               row({entry("Path Firma Bioquimico:", INF12.PathFirmaBioquimico, "@s150").width(50),
+                    choose.tip("Buscar firma")})}),
+       stretch(), image(INF12.PathFirmaBioquimico).name("Firma").width(28).lines(3)});
+}
+
+class ReportForm {
+ public:
+  void run();
+
+ private:
+  Control layout();
+  void showPatient();
+  void takePatient();
+  void showDiagnosis();
+  void offerCopy();
+
+  Form form_{{.file = InfMedMen,
+              .files = {AliasInfMedMen, AliasMut2, AliasPacientes, Causas, Diagnosticos},
+              .prepareInsert = [] { INF12.Periodo = today().firstOfMonth(); },
+              .closeQuestion = 0,
+              // Or it would save an affiliate number under another patient's name and insurer.
+              .toolbarChecks = true}};
+  Control period_ = entry("&Periodo:", INF12.Periodo, "@d14b").onAccept([this] { offerCopy(); });
+  CodeLookup patient_{{.prompt = "Paciente:",
+                       .code = INF12.NroAfiliado,
+                       .picture = "@n_14b",
+                       .table = patients(AliasPacientes, APA, ELECCIONPACIENTES),
+                       .cancelClears = false,
+                       .nameWidth = 70,
+                       .onChange = [this] { takePatient(); }}};
+  CodeLookup diagnosis_{
+      {.prompt = "Diagnóstico:",
+       .code = INF12.CodigoDiagnostico,
+       .table = codeTable(Diagnosticos.KeyCodigo, DIA.DIAGNOSTICO, BROWSEDIAGNOSTICOS),
+       .nameWidth = 80}};
+  CodeLookup cause_{{.prompt = "Causa:",
+                     .code = INF12.CodigoCausa,
+                     .table = codeTable(Causas.KeyCodigo, CAU.CAUSA, BROWSECAUSAS),
+                     .nameWidth = 80}};
+  Control copy_ = button("&Importar datos periodo inmediato anterior",
+                         [this] {
+                           copyPreviousMonth();
+                           showDiagnosis();
+                         })
+                      .icon(Icon::Import)
+                      .visible(false);
+};
+
+void ReportForm::run() {
+  if (!form_.isInsert()) {
+    period_.readOnly();
+    patient_.lock();
+  }
+  form_.onOpen = [this] {
+    showPatient();
+    showDiagnosis();
+  };
+  form_.onRecordReplaced = [this] { showDiagnosis(); };
+  // The toolbar saves without the question.
+  form_.checks = [] { return VCRRequest != 0 || confirmLeucocyteFormula(); };
+  form_.run(layout());
+}
+
+Control ReportForm::layout() {
+  const Control laboratory =
+      button("&L    A    B    O    R    A    T    O    R    I    O    S", WINLABORATORIOS);
+  return column(
+      {fields({period_, patient_.control(),
+               row({entry("Fecha 1ra Diálisis:", INF12.FechaPrimeraHD, "@d17b")
+                        .tip("Fecha Primera HD "),
+                    entry("Nro Inscripción en  INCUCAI:", INF12.NroIncucai, "@n_15b")}),
+               pickedByButton("Diagnóstico:", diagnosis_), pickedByButton("Causa:", cause_),
+               textBox("Informe Médico:", INF12.InformeMedico).lines(4),
+               entry("Medicación:", INF12.Medicacion, "@s255").width(90)}),
+       separator(), treatmentFields(),
+       textBox("Cronograma de acuerdo días de sesiones:", INF12.Cronograma)
+           .lines(2)
+           .tip("Cronograma de acuerdo dias de sesiones"),
+       separator(), biochemistFields(), form_.buttons({laboratory, copy_})});
+}
+
+void ReportForm::showPatient() {
+  if (lookUpOrWarn(AliasPacientes.KeyMutualAfi, identityOf(INF12))) {
+    patient_.show(APA.NOMBRE.str() + " Cobertura: " + insurerName());
+  }
+}
+
+// APA is clear when the user has emptied the entry.
+void ReportForm::takePatient() {
+  INF12.CodigoMutual = APA.CodigoMutual;
+  INF12.Letra = APA.Letra;
+  INF12.CodigoCentro = APA.CodigoCentro;
+  INF12.NOMBREPAC = APA.NOMBRE;
+  INF12.FechaPrimeraHD = APA.FechaPrimeraHD;
+  copyIncucaiNumber();
+  if (INF12.NroAfiliado != 0) patient_.show(APA.NOMBRE.str() + " // Cobertura: " + insurerName());
+  offerCopy();
+}
+
+void ReportForm::showDiagnosis() {
+  diagnosis_.show();
+  cause_.show();
+}
+
+void ReportForm::offerCopy() { copy_.visible(!INF12.Periodo.empty() && INF12.NroAfiliado != 0); }
+
+}  // namespace
+
+void UPINFMEDMEN() { ReportForm().run(); }
+
+}  // namespace dialisis

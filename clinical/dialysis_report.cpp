@@ -1,4 +1,5 @@
 #include "frame/module.h"
+#include "frame/pass.h"
 #include "frame/patients.h"
 #include "frame/report.h"
 #include "platform/dictionary/centres.h"
@@ -132,13 +133,13 @@ struct PrintedMonth {
 
   void printSessions(ReportRun& run) const {
     if (!run.lookUp(PacSesiones.KeyVarios, identityOf(PAC))) return;
-    PacSesionesMov.start(PacSesionesMov.KeyCodigo, {PAC5.Codigo, period});
-    Code code = PacSesionesMov.next();
-    while (!failed(code) && PAC51.Codigo == PAC5.Codigo && PAC51.Periodo == period) {
+    const Filter ofMonth{"PAC51:Codigo = PAC5:Codigo and PAC51:Periodo = Loc:Periodo",
+                         {{"Loc:Periodo", period}}};
+    const Code code = forEachRecord(PacSesionesMov, &PacSesionesMov.KeyCodigo, ofMonth, [&] {
       run.print(session());
-      code = PacSesionesMov.next();
-    }
-    if (failed(code) && code != Code::NoMoreRecords) run.failReading(PacSesionesMov);
+      return Code::Ok;
+    });
+    if (failed(code)) run.failReading(PacSesionesMov);
   }
 };
 

@@ -5,6 +5,7 @@
 #include "frame/code_lookup.h"
 #include "frame/diagnoses.h"
 #include "frame/form.h"
+#include "frame/input_file.h"
 #include "platform/dictionary/diagnoses.h"
 #include "platform/dictionary/medical_reports.h"
 #include "platform/values/digits.h"
@@ -33,14 +34,6 @@ std::string insurerName() {
   return ALI4.NOMBRE.str();
 }
 
-void chooseSignature() {
-  auto& signature = INF12.PathFirmaBioquimico;
-  const auto path = chooseFile("Imágenes", signature.str(), "All Files|*.JPG|Imagen|*.JPEG");
-  if (path && !signature.set(*path)) {
-    message("La ruta de la imagen supera los " + std::to_string(signature.width()) + " caracteres");
-  }
-}
-
 // The code itself is never shown.
 Control pickedByButton(const std::string& prompt, const CodeLookup& lookup) {
   return row({lookup.button.prompt(prompt), lookup.name});
@@ -62,12 +55,12 @@ Control treatmentFields() {
 }
 
 Control biochemistFields() {
-  const Control choose = button("", chooseSignature).icon(Icon::Folder).name("Buscar firma");
-  return row(
-      {fields({entry("Nombre Bioquimico:", INF12.NombreBioquimico, "@s50"),
-               row({entry("Path Firma Bioquimico:", INF12.PathFirmaBioquimico, "@s150").width(50),
-                    choose.tip("Buscar firma")})}),
-       stretch(), image(INF12.PathFirmaBioquimico).name("Firma").width(28).lines(3)});
+  const Control signature = fileEntry({.prompt = "Path Firma Bioquimico:",
+                                       .path = INF12.PathFirmaBioquimico,
+                                       .dialogTitle = "Imágenes",
+                                       .kinds = "All Files|*.JPG|Imagen|*.JPEG"});
+  return row({fields({entry("Nombre Bioquimico:", INF12.NombreBioquimico, "@s50"), signature}),
+              stretch(), image(INF12.PathFirmaBioquimico).name("Firma").width(28).lines(3)});
 }
 
 class ReportForm {

@@ -83,7 +83,9 @@ void Node::bringToFront() {
 bool Node::takeTyped(const std::string& text) {
   // The same text again must not round away what the picture does not show.
   if (text == formatForEditing(variable.get(), picture)) return true;
-  if (variable.isText() && picture.kind != Picture::Kind::Pattern) {
+  const bool takesFigures =
+      picture.kind == Picture::Kind::Pattern || picture.kind == Picture::Kind::Number;
+  if (variable.isText() && (!takesFigures || clip(text).empty())) {
     const int longest = longestText(*this);
     return (longest == 0 || length(clip(text)) <= longest) && variable.set(clip(text));
   }

@@ -43,6 +43,14 @@ TEST_F(Windows, PassingThroughAnEntryKeepsWhatItsPictureDoesNotShow) {
   EXPECT_EQ(name, "Un nombre muy largo");
 }
 
+TEST_F(Windows, TextUnderANumberPictureTakesOnlyNumbers) {
+  show(entry("BMI:", name, "@n6.2b"));
+  user.type("BMI:", "24,5").type("BMI:", "alto");
+  EXPECT_EQ(name, "24.5");
+  user.type("BMI:", "");
+  EXPECT_EQ(name, "");
+}
+
 TEST_F(Windows, TabFollowsItsOrderAndPassesOverWhatCannotBeWorked) {
   const Control hidden = check("Oculta", choice).visibleWhen([this] { return choice == 2; });
   const Control last = entry("Peso:", weight, "@n6.2");

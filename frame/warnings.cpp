@@ -184,13 +184,13 @@ void reportFailure(std::string_view text) {
   message(std::string(text) + "|" + lastError().describe());
 }
 
-bool confirm(std::string text, std::string title) {
+bool confirm(std::string text, std::string title, Button byDefault) {
   beep();
   return message({.text = std::move(text),
                   .title = std::move(title),
                   .icon = kExclamation,
                   .buttons = BUTTON_YES | BUTTON_NO,
-                  .defaultButton = BUTTON_YES,
+                  .defaultButton = byDefault,
                   .captions = ",SI,NO"}) == BUTTON_YES;
 }
 

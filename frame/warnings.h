@@ -62,7 +62,7 @@ void GUARDAERRORYDESHACE();
 // other station waits for the user to read it.
 void reportFailure(std::string_view text);
 
-// Beeps and asks with the exclamation icon and the buttons "SI", the default, and "NO".
-bool confirm(std::string text, std::string title = "ATENCIÓN !!");
+// Beeps and asks with the exclamation icon and the buttons "SI" and "NO".
+bool confirm(std::string text, std::string title = "ATENCIÓN !!", Button byDefault = BUTTON_YES);
 
 }  // namespace dialisis

@@ -12,11 +12,13 @@ std::function<Code(const Command&)> substitute;
 
 }  // namespace
 
-Code startProgram(const Command& command) {
+Code startProgram(Command command) {
   if (command.empty()) return fail(Code::FileNotFound);
+  std::string& program = command.front();
+  if (program != baseName(program)) program = resolvePath(program);
   if (substitute) return substitute(command);
   const std::error_code answer = os::spawn(command);
-  if (answer) return failBecause("No se pudo iniciar " + command.front(), answer.value());
+  if (answer) return failBecause("No se pudo iniciar " + program, answer.value());
   return succeed();
 }
 

@@ -10,11 +10,18 @@
 
 namespace dialisis {
 
-// The program, by its path or by a name that the system finds, and then its arguments.
+// The names that program files have, as a pattern for the file dialog.
+#ifdef _WIN32
+inline const std::string kProgramFiles = "*.Exe";
+#else
+inline const std::string kProgramFiles = "*.*";
+#endif
+
+// The program, by its path in any case or by a name that the system finds, and then its arguments.
 using Command = std::vector<std::string>;
 
 // Fails when it cannot start; does not wait for it to end.
-Code startProgram(const Command& command);
+Code startProgram(Command command);
 // Starts the system's viewer with the file's absolute path as its only argument.
 Code viewTextFile(std::string_view path);
 

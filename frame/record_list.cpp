@@ -41,7 +41,7 @@ RecordList::RecordList(Procedure& window, ListKnobs knobs)
     : window_(window),
       knobs_(std::move(knobs)),
       view_(knobs_.file),
-      page_(view_, [this] { return BRW_REGISTROAFILA(); }),
+      page_(knobs_.file, view_, [this] { return BRW_REGISTROAFILA(); }),
       control_(ControlKind::List),
       tabs_(sheet(tabsOf(knobs_.orders))) {
   ControlView& shown = control_.node().view;

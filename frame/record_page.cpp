@@ -11,6 +11,7 @@ void RecordPage::choose(int row) {
 
 Code RecordPage::BRW_LLENAR(int count, int direction) {
   const bool forward = direction > 0;
+  const ReadAhead quickScan(file_, count);
   if (!rows_.empty()) view_.seekPast((forward ? rows_.back() : rows_.front()).position);
   for (unread_ = count; unread_ > 0; --unread_) {
     const Code code = forward ? view_.next() : view_.previous();

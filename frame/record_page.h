@@ -21,8 +21,8 @@ class RecordPage {
   };
 
   // `makeRow` describes the record in the file's buffer.
-  RecordPage(View& view, std::function<Row()> makeRow)
-      : view_(view), makeRow_(std::move(makeRow)) {}
+  RecordPage(KeyedFile& file, View& view, std::function<Row()> makeRow)
+      : file_(file), view_(view), makeRow_(std::move(makeRow)) {}
 
   const std::deque<Row>& rows() const { return rows_; }
   // From 0; -1 when there are no rows.
@@ -51,6 +51,7 @@ class RecordPage {
   Code BRW_LLENAR(int count, int direction);
   void settleThumb(int thumbAtEnd) { thumb_ = unread_ ? thumbAtEnd : 50; }
 
+  KeyedFile& file_;
   View& view_;
   std::function<Row()> makeRow_;
   std::deque<Row> rows_;

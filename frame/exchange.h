@@ -19,5 +19,7 @@ Code rebuild(LineFile& workFile, const std::vector<std::string>& lines);
 // Rebuilds the work file and replaces `target` with the same lines. The target is not copied from
 // the work file, which another station may be rebuilding too. A failure leaves the old target.
 Code publish(LineFile& workFile, const std::vector<std::string>& lines, std::string_view target);
+// Tells where a published semicolon-separated file is, and then how to open it in a spreadsheet.
+void announceSpreadsheetText(std::string_view folder, const std::string& name);
 
 }  // namespace dialisis

@@ -14,6 +14,7 @@ ControlDrawer::ControlDrawer(const ControlView& view, Send send, QWidget* widget
   if (labels == WithPrompt && !view.prompt.empty()) {
     prompt_ = new PlainLabel;
     prompt_->setBuddy(widget);
+    if (view.kind == ControlKind::Entry) setRole(*prompt_, roleOf(view.style, ""));
   }
   if (!view.unit.empty()) {
     unit_ = new PlainLabel;
@@ -50,6 +51,19 @@ bool ControlDrawer::send(Input input) const {
 Qt::Alignment alignmentOf(Align align) {
   if (align == Align::Left) return Qt::AlignLeft | Qt::AlignVCenter;
   return (align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter;
+}
+
+const char* roleOf(Style style, const char* otherwise) {
+  switch (style) {
+    case Style::Title: return "title";
+    case Style::Heading: return "heading";
+    case Style::Note: return "note";
+    case Style::Alert: return "alert";
+    case Style::Red: return "red";
+    case Style::Blue: return "blue";
+    case Style::Green: return "green";
+    default: return otherwise;
+  }
 }
 
 void setRole(QWidget& widget, const char* role) {

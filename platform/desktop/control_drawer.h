@@ -96,6 +96,7 @@ int neighbourTab(const ControlView& sheet, int step);
 Qt::Alignment alignmentOf(Align align);
 // For the style sheet.
 void setRole(QWidget& widget, const char* role);
+const char* roleOf(Style style, const char* otherwise);
 // -1 for Up and Left, 1 for Down and Right, else 0.
 int arrowStep(const QKeyEvent& key);
 

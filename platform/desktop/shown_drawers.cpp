@@ -14,16 +14,6 @@
 namespace dialisis {
 namespace {
 
-const char* roleOf(Style style, const char* otherwise) {
-  switch (style) {
-    case Style::Title: return "title";
-    case Style::Heading: return "heading";
-    case Style::Note: return "note";
-    case Style::Alert: return "alert";
-    default: return otherwise;
-  }
-}
-
 class LabelDrawer : public DrawerOf<PlainLabel> {
  public:
   // Even a label without a width wraps rather than run off the screen.
@@ -100,7 +90,9 @@ class TableDrawer : public DrawerOf<QWidget> {
     std::vector<std::string> headings;
     for (const ColumnView& column : view().columns) headings.push_back(column.heading);
     if (!std::ranges::all_of(headings, &std::string::empty)) addRow(0, headings, "cellHeading");
-    for (size_t row = 0; row < rows_.size(); ++row) addRow(row + 1, rows_[row], "cell");
+    for (int row = 0; row < std::ssize(rows_); ++row) {
+      addRow(row + 1, rows_[row], row == view().index ? "cellBold" : "cell");
+    }
   }
 
   void addRow(int row, const std::vector<std::string>& texts, const char* role) {

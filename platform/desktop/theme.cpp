@@ -31,8 +31,12 @@ QLabel[role=title] { font-size: 16px; font-weight: bold; color: $accent; }
 QLabel[role=heading] { font-weight: bold; color: $accent; }
 QLabel[role=note] { font-size: 12px; color: $muted; }
 QLabel[role=alert] { font-size: 20px; font-weight: bold; color: $danger; }
+QLabel[role=red] { color: $danger; }
+QLabel[role=blue] { color: $blue; }
+QLabel[role=green] { color: $good; }
 QLabel[role=display] { background: $shade; border-radius: 3px; }
 QLabel[role=cell] { background: white; }
+QLabel[role=cellBold] { background: white; font-weight: bold; }
 QLabel[role=cellHeading] { background: $shade; font-weight: bold; }
 QLabel:disabled { color: $disabled; }
 QWidget[role=rule] { background: $line; }
@@ -81,7 +85,7 @@ QString styleSheet() {
   const std::pair<const char*, QColor> names[] = {
       {"$accent", kAccent},     {"$tint", kAccentTint}, {"$text", kText},   {"$muted", kMuted},
       {"$disabled", kDisabled}, {"$window", kWindow},   {"$shade", kShade}, {"$line", kLine},
-      {"$border", kBorder},     {"$danger", kDanger}};
+      {"$border", kBorder},     {"$danger", kDanger},   {"$good", kGood},   {"$blue", kBlue}};
   QString sheet = kStyleSheet;
   for (const auto& [name, value] : names) sheet.replace(name, value.name());
   return sheet;

@@ -128,8 +128,10 @@ Control display(std::string prompt, std::function<std::string()> text, int width
   return with(control, control.node().computed, text);
 }
 
-Control table(std::vector<ColumnView> columns, std::vector<std::vector<std::string>> rows) {
+Control table(std::vector<ColumnView> columns, std::vector<std::vector<std::string>> rows,
+              int boldRow) {
   Control control(ControlKind::Table);
+  control.node().view.index = boldRow;
   control.node().view.columns = std::move(columns);
   return with(control, control.node().view.rows, std::move(rows));
 }

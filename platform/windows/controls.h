@@ -91,7 +91,8 @@ Control heading(std::string text);
 Control display(std::string prompt, Ref variable, const Picture& picture = {});
 // A text computed each time that the window is drawn, in the room of `width` characters.
 Control display(std::string prompt, std::function<std::string()> text, int width);
-Control table(std::vector<ColumnView> columns, std::vector<std::vector<std::string>> rows);
+Control table(std::vector<ColumnView> columns, std::vector<std::vector<std::string>> rows,
+              int boldRow = -1);
 // `path` holds the name of the picture's file.
 Control image(Ref path);
 Control progress(Ref percent);

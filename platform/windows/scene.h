@@ -78,6 +78,10 @@ enum class Style {
   Note,
   // Large and red.
   Alert,
+  // Of a label, or of an entry's prompt.
+  Red,
+  Blue,
+  Green,
   // A button without a frame, and the one of those that stands out: the calendar's days.
   Flat,
   Marked,
@@ -113,7 +117,8 @@ struct ControlView {
   // The value as shown, and as offered for editing while the control has the focus.
   std::string text;
   std::string editText;
-  // A check's 0 or 1; the chosen option, item, tab or row, -1 for none; the progress.
+  // A check's 0 or 1; the chosen option, item, tab or row, or a table's bold one, -1 for none; the
+  // progress.
   int index = -1;
   // Of Options and DropList.
   std::vector<std::string> items;

@@ -82,6 +82,7 @@ void CodeLookup::acceptTyped() {
 }
 
 void CodeLookup::pickByButton() {
+  if (knobs_.returnsFocus) entry.focus();
   if (!pickFromList()) {
     if (!knobs_.cancelClears) return;
     knobs_.code.clear();

@@ -39,6 +39,8 @@ struct LookupKnobs {
   CodeTable table;
   // Leaving the button's pick list without a choice sets the code to 0.
   bool cancelClears = true;
+  // For a window whose tab order passes over the button: it hands the focus back to the entry.
+  bool returnsFocus = false;
   // The room for the name, in characters.
   int nameWidth = 40;
   // After the user has changed the code: with its record in the table's buffer, or with the code 0

@@ -53,6 +53,7 @@ struct ListKnobs {
   std::vector<Column> columns;
   // Variables put back, when the user chooses a row, as they were when that row was read.
   std::vector<Ref> hot;
+  Action onHotRestored;
   // Receives the number of records that pass the filter.
   int32_t* total = nullptr;
   // With the new current record in the buffer, or a cleared buffer when the list is empty.

@@ -62,6 +62,7 @@ void RecordList::scroll(int command) {
 void RecordList::restoreHotVariables() {
   if (!hasRows()) return;
   for (size_t i = 0; i < knobs_.hot.size(); ++i) knobs_.hot[i].restore(page_.currentRow().hot[i]);
+  if (knobs_.onHotRestored) knobs_.onHotRestored();
 }
 
 bool RecordList::BRW_TECLA(const Input& input) {

@@ -184,14 +184,19 @@ void reportFailure(std::string_view text) {
   message(std::string(text) + "|" + lastError().describe());
 }
 
-bool confirm(std::string text, std::string title, Button byDefault) {
+bool confirm(const Question& question) {
   beep();
-  return message({.text = std::move(text),
-                  .title = std::move(title),
+  const std::string captions = "," + question.yes + "," + question.no;
+  return message({.text = question.text,
+                  .title = question.title,
                   .icon = kExclamation,
                   .buttons = BUTTON_YES | BUTTON_NO,
-                  .defaultButton = byDefault,
-                  .captions = ",SI,NO"}) == BUTTON_YES;
+                  .defaultButton = question.byDefault,
+                  .captions = captions}) == BUTTON_YES;
+}
+
+bool confirm(std::string text, std::string title, Button byDefault) {
+  return confirm({.text = std::move(text), .title = std::move(title), .byDefault = byDefault});
 }
 
 }  // namespace dialisis

@@ -62,7 +62,17 @@ void GUARDAERRORYDESHACE();
 // other station waits for the user to read it.
 void reportFailure(std::string_view text);
 
-// Beeps and asks with the exclamation icon and the buttons "SI" and "NO".
-bool confirm(std::string text, std::string title = "ATENCIÓN !!", Button byDefault = BUTTON_YES);
+struct Question {
+  std::string text;
+  std::string title = "ATENCIÓN !!";
+  // The captions of its two buttons.
+  std::string yes = "SI";
+  std::string no = "NO";
+  Button byDefault = BUTTON_YES;
+};
+
+// Beeps and asks with the exclamation icon. Esc answers no.
+bool confirm(const Question& question);
+bool confirm(std::string text, std::string title = Question().title, Button byDefault = BUTTON_YES);
 
 }  // namespace dialisis

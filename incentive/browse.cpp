@@ -3,8 +3,11 @@
 #include "frame/browse.h"
 #include "frame/centre.h"
 #include "frame/code_lookup.h"
-#include "frame/exchange.h"
+#include "incentive/billing_labs.h"
+#include "incentive/confederation.h"
+#include "incentive/form.h"
 #include "incentive/locals.h"
+#include "incentive/mass_delete.h"
 #include "incentive/notices.h"
 #include "platform/dictionary/centres.h"
 #include "platform/dictionary/incentive_companions.h"
@@ -27,14 +30,21 @@ class IncentiveList {
   Control taskButtons();
   void open();
 
-  // Each is false, after showing `text`, while its entry is empty. The second also moves the period
-  // to the first day of its month.
+  // Each is false, after showing `text`, while its entry is empty.
   bool requireInsurer(std::string text);
   bool requirePeriod(std::string text);
 
   void filter();
   void showAll();
+  bool prepareInsert();
+  void exportMonth();
+  void updateBilling();
+  void deleteAll();
+  // The processes leave other records in the buffer, and may have closed the window.
+  void refresh();
+  Month month() const { return {periodo_, codCobertura_}; }
 
+  // Its picture makes it the first day of a month.
   Date periodo_;
   int16_t codCobertura_ = kPami;
   int32_t total_ = 0;
@@ -56,7 +66,10 @@ ListKnobs IncentiveList::knobs() {
                       Column("", PAM5.NROAFILIADO, "@n_14").under("Paciente"),
                       Column("", PAM5.NOMBREPAC, "@s50").under("Paciente")},
           .hot = {periodo_, codCobertura_},
+          .onHotRestored = [this] { insurer_.show(); },
           .total = &total_,
+          .form = UPINC,
+          .beforeInsert = [this] { return prepareInsert(); },
           .remove = "&Borrado Individual"};
 }
 
@@ -72,6 +85,9 @@ Control IncentiveList::content() {
 
 Control IncentiveList::taskButtons() {
   return column({
+      button("&Exportar Confederación", [this] { exportMonth(); }).icon(Icon::Export),
+      button("Act&ualizar Laboratorios (Facturación)", [this] { updateBilling(); }).icon(Icon::Run),
+      button("Borrado &Masivo", [this] { deleteAll(); }).icon(Icon::Delete),
       // The reports and the import of results go here.
       stretch(),
       button("Req. (Parte &1)", WINREQUERIMIENTOS).icon(Icon::Help),
@@ -88,10 +104,7 @@ void IncentiveList::run() {
 
 void IncentiveList::open() {
   Loc.UltimoPeriodo = {};
-  makeExchangeFolder("PAMI", "Error al crear carpeta PAMI DE EXPORTACIÓN...");
-  makeExchangeFolder(
-      "COBVS",
-      "Error al crear carpeta COBVS DE EXPORTACIÓN de Integración de datos Coberturas Varias...");
+  makeConfederationFolders();
   insurer_.show();
 }
 
@@ -103,7 +116,6 @@ bool IncentiveList::requireInsurer(std::string text) {
 }
 
 bool IncentiveList::requirePeriod(std::string text) {
-  periodo_ = periodo_.firstOfMonth();
   if (!periodo_.empty()) return true;
   message(std::move(text));
   window_[periodo_].focus();
@@ -112,15 +124,51 @@ bool IncentiveList::requirePeriod(std::string text) {
 
 void IncentiveList::filter() {
   if (!requirePeriod("Ingrese Periodo ...") || !requireInsurer("Ingrese Cobertura...")) return;
-  window_.list.setFilter({kWholeCentre.text + " and PAM5:CodigoMutual = Loc:CodCobertura" +
-                              " and PAM5:Periodo = Loc:Periodo",
-                          {{"Loc:CodCobertura", codCobertura_}, {"Loc:Periodo", periodo_}}});
+  window_.list.setFilter(month().filter());
 }
 
 void IncentiveList::showAll() {
   periodo_ = {};
   codCobertura_ = 0;
   window_.list.setFilter(kWholeCentre);
+}
+
+bool IncentiveList::prepareInsert() {
+  if (codCobertura_ == 0) {
+    message("Especifique Cobertura ...");
+    return false;
+  }
+  Loc.CoberturaElegida = codCobertura_;
+  return true;
+}
+
+void IncentiveList::exportMonth() {
+  if (!requireInsurer("Ingrese Cobertura ...")) return;
+  if (periodo_.empty()) return message("Ingrese Periodo a exportar...");
+  if (!confirm("Se generará un archivo correspondiente al periodo: " + format(periodo_, "@d14") +
+               "||ESTÁ UD. DE ACUERDO ?")) {
+    return window_[periodo_].focus();
+  }
+  exportToConfederation(window_, month());
+  refresh();
+}
+
+void IncentiveList::updateBilling() {
+  if (confirmBillingUpdate() && requireInsurer("Ingrese Cobertura...") &&
+      requirePeriod("Ingrese Periodo a actualizar...")) {
+    updateBillingLabs(window_, month());
+  }
+}
+
+void IncentiveList::deleteAll() {
+  if (codCobertura_ == 0) return message("Indique la cobertura ..");
+  if (periodo_.empty()) return message("Indique el periodo ..");
+  deleteMonth(window_, month());
+  refresh();
+}
+
+void IncentiveList::refresh() {
+  if (!window_.hasLeft()) window_.list.refresh();
 }
 
 }  // namespace

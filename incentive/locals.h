@@ -6,12 +6,15 @@
 
 namespace dialisis {
 
-// What the list of results, its form and its patient picker tell one another.
+// What the list of results and the windows that it calls tell one another.
 struct IncentiveLocals {
   // Primes the period of a new record: the last one typed in the list or accepted in the form.
   Date UltimoPeriodo;
-  // The insurer whose patients the picker lists.
+  // The insurer whose patients a new record can be for.
   int16_t CoberturaElegida = 0;
+  // The answers of WINOTROSDATOS.
+  Date FechaInformeLab;
+  bool OtrosDatosAceptado = false;
 };
 inline IncentiveLocals Loc;
 

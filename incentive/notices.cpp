@@ -44,6 +44,7 @@ void WINREQUERIMIENTOS() {
 }
 
 void WINREQUERIMIENTOS2() {
+  constexpr int kAddedRow = 5;
   showNotice(
       "",
       table(
@@ -62,7 +63,8 @@ void WINREQUERIMIENTOS2() {
            {"Anti VHC", "Semestral"},
            {"Anti HIV", "Semestral"},
            {"ACCESO VASCULAR\n(FAV nativa, FAV protésica, catéter transitorio, catéter permanente, acceso peritoneal)",
-            "Semestral, o de inmediato ante un cambio"}}),
+            "Semestral, o de inmediato ante un cambio"}},
+          kAddedRow),
       kRequirementsSeconds);
 }
 
@@ -106,8 +108,9 @@ void WINRANGOLABPAMI() {
                       {"TALLA", "cm", "0-250", "MENSUAL (de una diálisis)"},
                       {"UREA PRE-DIALISIS", "mg%", "0-500", "MENSUAL (por módulo)"},
                       {"UREA POST-DIALISIS", "mg%", "0-500", "MENSUAL (por módulo)"},
-                      {"TIEMPO DE DIALISIS", "horas", "0-20", "MENSUAL (de una diálisis)"},
-                      {"PESO PRE-DIALISIS", "kg", "0-400", "MENSUAL (de una diálisis)"},
+                      {"TIEMPO DE DIALISIS", "horas", "0-20", "MENSUAL (de una diálisis)"}});
+  const Control second =
+      table(columns, {{"PESO PRE-DIALISIS", "kg", "0-400", "MENSUAL (de una diálisis)"},
                       {"PESO POST-DIALISIS", "kg", "0-400", "MENSUAL (de una diálisis)"},
                       {"UREA PLASMATICA", "mg%", "0-500", "TRIMESTRAL"},
                       {"UREA CON LIQUIDO DRENADO", "mg%", "0-500", "TRIMESTRAL"},
@@ -120,12 +123,14 @@ void WINRANGOLABPAMI() {
                       {"ANTI HIV (positivo / negativo)", "", "+ ó -", "SEMESTRAL"},
                       {"ANTI VHE (Positivo / negativo)", "", "\"+\" | \"-\"", "ANUAL"},
                       {"TIPO ACCESO VASCULAR", "", "", "SEMESTRAL"}});
-  showNotice("",
-             column({heading("Rango de resultados de Laboratorio según Cobertura Pami"), first,
-                     row({label("Fechas en ROJO : Informes semestrales"), stretch(),
-                          label("Fechas en AZUL: Informes trimestrales"), stretch(),
-                          label("Fechas en VERDE: Informe Anual")})}),
-             kReadingSeconds);
+  showNotice(
+      "",
+      column({heading("Rango de resultados de Laboratorio según Cobertura Pami"),
+              row({first, second}),
+              row({label("Fechas en ROJO : Informes semestrales").style(Style::Red), stretch(),
+                   label("Fechas en AZUL: Informes trimestrales").style(Style::Blue), stretch(),
+                   label("Fechas en VERDE: Informe Anual").style(Style::Green)})}),
+      kReadingSeconds);
 }
 
 void WINACLARAINCENTIVOS() {

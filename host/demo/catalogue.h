@@ -40,7 +40,7 @@ inline constexpr int16_t kRailwayInsurer = 26;
 inline constexpr int16_t kTeachersInsurer = 43;
 
 inline constexpr int32_t kBiochemist = 1050001;
-inline constexpr const char* kBiochemistName = "Bioq. Inés Larrañaga";
+inline constexpr const char* kBiochemistName = "Inés Larrañaga";
 inline constexpr int32_t kNutritionist = 1050002;
 
 // In the lists below a code is the place, counted from 1.

@@ -8,7 +8,7 @@ namespace dialisis::demo {
 namespace {
 
 // Sessions are a dozen rows a month for each patient, so only the latest are kept.
-constexpr int kMonthsOfSessions = 3;
+constexpr int kMonthsOfSessions = 24;
 
 void addMonth(Batch& batch, const Patient& patient, Date month) {
   const IncRecord results = resultsOf(patient, month);

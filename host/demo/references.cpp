@@ -23,7 +23,7 @@ constexpr Entry kInsurers[] = {
 constexpr Entry kProfessionals[] = {
     {kBiochemist, kBiochemistName},
     {kNutritionist, "Lic. Julián Echeverría"},
-    {1050003, "Bioq. Andrés Montaño"},
+    {1050003, "Andrés Montaño"},
 };
 
 struct Centre {

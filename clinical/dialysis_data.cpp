@@ -32,6 +32,7 @@ Control valueFields() {
                  entry("Ca:", DAT.Calcio, "@n-10.2b").unit("mg%").tip(tip),
                  entry("p:", DAT.Fosforo, "@n-10.2b").unit("mg%").tip(tip),
                  entry("Eritropoyetina (Dosis semanal):", DAT.Eritropoyetina, "@n-11.2b")
+                     .width(10)
                      .unit("u.")
                      .tip("Dosis semanal - unidades")});
 }

@@ -67,6 +67,8 @@ const std::array<Serology, 9> kSerologies = {{
 namespace {
 
 constexpr int kEntryWidth = 10;
+constexpr size_t kValuesPerColumn = 18;
+constexpr size_t kSerologiesPerColumn = 5;
 
 Control valueEntries(std::span<const LabValue> values) {
   Controls entries;
@@ -79,15 +81,15 @@ Control valueEntries(std::span<const LabValue> values) {
   return fields(entries);
 }
 
-Control serologyOptions() {
+Control serologyOptions(std::span<const Serology> serologies) {
   Controls all;
-  for (const Serology& serology : kSerologies) {
+  for (const Serology& serology : serologies) {
     const auto& [reactive, notReactive, unknown] = serology.results;
     all.push_back(
-        options(serology.prompt, serology.field, {{reactive, 1}, {notReactive, 2}, {unknown, 3}})
-            .horizontal());
+        options(serology.prompt, serology.field, {{reactive, 1}, {notReactive, 2}, {unknown, 3}}));
   }
-  return fields(all);
+  all.push_back(stretch());
+  return column(all);
 }
 
 }  // namespace
@@ -95,10 +97,11 @@ Control serologyOptions() {
 void WINLABORATORIOS() {
   Procedure window("LABORATORIOS", {InfMedMen});
   const std::span values(kLabValues);
-  const size_t half = values.size() / 2;
-  window.run(column({row({group("Valores", {row({valueEntries(values.first(half)),
-                                                 valueEntries(values.subspan(half))})}),
-                          group("Serologías", {serologyOptions(), stretch()})}),
+  const std::span serologies(kSerologies);
+  window.run(column({row({valueEntries(values.first(kValuesPerColumn)), separator(),
+                          valueEntries(values.subspan(kValuesPerColumn)), separator(),
+                          serologyOptions(serologies.first(kSerologiesPerColumn)),
+                          serologyOptions(serologies.subspan(kSerologiesPerColumn))}),
                      row({stretch(), window.exitButton("&Cerrar")})}));
 }
 

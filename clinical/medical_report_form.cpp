@@ -54,6 +54,12 @@ Control treatmentFields() {
         entry("Cantidad de sesiones realizadas durante el mes :", INF12.SesionesMes, "@n3b")}});
 }
 
+Control scheduleField() {
+  return textBox("Cronograma de acuerdo días de sesiones:", INF12.Cronograma)
+      .lines(2)
+      .tip("Cronograma de acuerdo dias de sesiones");
+}
+
 Control biochemistFields() {
   const Control signature = fileEntry({.prompt = "Path Firma Bioquimico:",
                                        .path = INF12.PathFirmaBioquimico,
@@ -68,7 +74,6 @@ class ReportForm {
   void run();
 
  private:
-  Control layout();
   void showPatient();
   void takePatient();
   void showDiagnosis();
@@ -111,32 +116,29 @@ void ReportForm::run() {
     period_.readOnly();
     patient_.lock();
   }
-  form_.onOpen = [this] {
+  const Control laboratory =
+      button("&L    A    B    O    R    A    T    O    R    I    O    S", WINLABORATORIOS);
+  const Control firstDialysis =
+      row({entry("Fecha 1ra Diálisis:", INF12.FechaPrimeraHD, "@d17b").tip("Fecha Primera HD "),
+           entry("Nro Inscripción en  INCUCAI:", INF12.NroIncucai, "@n_15b")});
+  const Control report = textBox("Informe Médico:", INF12.InformeMedico).lines(4);
+  const Control medication = entry("Medicación:", INF12.Medicacion, "@s255").width(90);
+  const Control rest =
+      column({treatmentFields(), scheduleField(), separator(), biochemistFields()});
+  const Control exits = form_.buttons();
+  form_.onOpen = [&] {
+    form_.setTabOrder({period_, patient_.entry, firstDialysis, diagnosis_.button, cause_.button,
+                       report, medication, rest, exits});
     showPatient();
     showDiagnosis();
   };
   form_.onRecordReplaced = [this] { showDiagnosis(); };
   // The toolbar saves without the question.
   form_.checks = [] { return VCRRequest != 0 || confirmLeucocyteFormula(); };
-  form_.run(layout());
-}
-
-Control ReportForm::layout() {
-  const Control laboratory =
-      button("&L    A    B    O    R    A    T    O    R    I    O    S", WINLABORATORIOS);
-  return column(
-      {fields({period_, patient_.control(),
-               row({entry("Fecha 1ra Diálisis:", INF12.FechaPrimeraHD, "@d17b")
-                        .tip("Fecha Primera HD "),
-                    entry("Nro Inscripción en  INCUCAI:", INF12.NroIncucai, "@n_15b")}),
-               pickedByButton("Diagnóstico:", diagnosis_), pickedByButton("Causa:", cause_),
-               textBox("Informe Médico:", INF12.InformeMedico).lines(4),
-               entry("Medicación:", INF12.Medicacion, "@s255").width(90)}),
-       separator(), treatmentFields(),
-       textBox("Cronograma de acuerdo días de sesiones:", INF12.Cronograma)
-           .lines(2)
-           .tip("Cronograma de acuerdo dias de sesiones"),
-       separator(), biochemistFields(), form_.buttons({laboratory, copy_})});
+  form_.run(column({fields({period_, patient_.control(), firstDialysis,
+                            pickedByButton("Diagnóstico:", diagnosis_),
+                            pickedByButton("Causa:", cause_), report, medication}),
+                    separator(), rest, row({laboratory, copy_, exits})}));
 }
 
 void ReportForm::showPatient() {

@@ -138,7 +138,7 @@ void ReportForm::run() {
   form_.run(column({fields({period_, patient_.control(), firstDialysis,
                             pickedByButton("Diagnóstico:", diagnosis_),
                             pickedByButton("Causa:", cause_), report, medication}),
-                    separator(), rest, row({laboratory, copy_, exits})}));
+                    separator(), rest, row({laboratory, copy_, stretch(), exits})}));
 }
 
 void ReportForm::showPatient() {

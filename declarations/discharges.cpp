@@ -1,7 +1,7 @@
 #include "declarations/discharges.h"
 
+#include "frame/patients.h"
 #include "platform/dictionary/discharges.h"
-#include "platform/windows/message.h"
 
 namespace dialisis {
 
@@ -14,13 +14,12 @@ bool DateRange::check() {
 }
 
 Code forEachDischarge(const DateRange& range, const RecordStep& step) {
-  const Filter filter{
-      "EGR:CodigoMutual = PAC:CodigoMutual and EGR:NroAfiliado = PAC:NroAfiliado"
-      " and EGR:Letra = PAC:Letra and EGR:CodigoCentro = GLO:Cuenta and EGR:TipoEgreso = Loc:Tipo"
-      " and EGR:Fecha >= Loc:FechaDesde and EGR:Fecha <= Loc:FechaHasta",
-      {{"Loc:Tipo", kEgresoInformado},
-       {"Loc:FechaDesde", range.from},
-       {"Loc:FechaHasta", range.to}}};
+  Filter filter = ofPatient(Egresos, {PAC.CodigoMutual, PAC.NroAfiliado, PAC.Letra, GLO.Cuenta});
+  filter.text +=
+      " and EGR:TipoEgreso = Loc:Tipo and EGR:Fecha >= Loc:Desde and EGR:Fecha <= Loc:Hasta";
+  filter.bindings.insert(
+      filter.bindings.end(),
+      {{"Loc:Tipo", kEgresoInformado}, {"Loc:Desde", range.from}, {"Loc:Hasta", range.to}});
   return forEachRecord(Egresos, &Egresos.KeyMutAfiFecha, filter, step);
 }
 

@@ -8,12 +8,9 @@
 namespace dialisis {
 namespace {
 
-const PrintedTable kDeclared{.columns = {{"Fecha", 20},
-                                         {"Paciente", 30, Align::Right},
-                                         {},
-                                         {"Cobertura", 12, Align::Right},
-                                         {"", 56}},
-                             .ruling = BandRow::Ruling::None};
+const PrintedTable kDeclared{
+    .columns = {{"Fecha", 20}, {"Paciente", 30}, {}, {"Cobertura", 12, Align::Right}, {"", 56}},
+    .ruling = BandRow::Ruling::None};
 // The second line of an entry, which starts under the patient.
 const PrintedTable kReason{.columns = {{"", 20}, {}}};
 

@@ -1,33 +1,17 @@
 #pragma once
 
-#include "tests/support/station.h"
+#include "tests/support/five_patients.h"
 
 namespace dialisis {
 
-// Centre 105 with two insurers and these patients, active and authorised unless noted:
-//
-//   ACOSTA, ANA     27    1001  "00"
-//   BRAVO, BRUNO    2728  1002
-//   CANO, CARLA     27    1003  discharged
-//   DÍAZ, DARÍO     27    1004  not authorised
-//   ESPINA, ELSA    27    1005  of centre 7
-class Clinic : public Station {
+// The five patients, with the whole address of centre 105.
+class Clinic : public FivePatients {
  protected:
   Clinic() {
     otherStation.run(
         "INSERT INTO Centros (Codigo, Nombre, CodigoAsociacion, Direccion, Numero, Piso, CodPostal,"
         " Telefono) VALUES (105, 'Centro Renal del Sur', 3, 'Belgrano', '742', '2', 8000,"
         " '455-0105')");
-    otherStation.run(
-        "INSERT INTO Mutuales (CodigoMutual, NOMBRE) VALUES (27, 'PAMI'), (2728, 'INCLUIR SALUD')");
-    otherStation.run(
-        "INSERT INTO Pacientes (NOMBRE, CodigoMutual, NroAfiliado, Letra, CodigoCentro, Estado,"
-        " CodigoAlta) VALUES"
-        " ('ACOSTA, ANA', 27, 1001, '00', 105, 1, 'A-1'),"
-        " ('BRAVO, BRUNO', 2728, 1002, '', 105, 1, 'A-2'),"
-        " ('CANO, CARLA', 27, 1003, '', 105, 2, 'A-3'),"
-        " ('DÍAZ, DARÍO', 27, 1004, '', 105, 1, ''),"
-        " ('ESPINA, ELSA', 27, 1005, '', 7, 1, 'A-5')");
   }
 };
 

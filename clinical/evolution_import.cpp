@@ -78,18 +78,20 @@ class EvolutionImport {
 };
 
 void EvolutionImport::run() {
-  window_.run(column(
-      {label("Este proceso transferirá información a las HC de c/paciente obtenida de la EVOLUCIÓN "
-             "de los mismos detalladas en el sistema de HISTORIAS CLÍNICAS (Orquen)")
-           .width(90),
-       separator(),
-       fields({fileEntry({.prompt = "Archivo importación evolución:",
-                          .path = path_,
-                          .dialogTitle = "Seleccione un archivo"}),
-               display("Total Pacientes actualizados:", tally_.appended, "@n_4b")}),
-       row({button("&Importar", [this] { import(); }).icon(Icon::Import),
-            button("&Mostrar Errores de Importación", showErrors).icon(Icon::Search), stretch(),
-            window_.exitButton()})}));
+  const Control purpose = label(
+      "Este proceso transferirá información a las HC de c/paciente obtenida de la EVOLUCIÓN "
+      "de los mismos detalladas en el sistema de HISTORIAS CLÍNICAS (Orquen)");
+  const Control file = fileEntry({.prompt = "Archivo importación evolución:",
+                                  .path = path_,
+                                  .dialogTitle = "Seleccione un archivo"});
+  const Control exit = window_.exitButton();
+  window_.onOpen = [&] { window_.setTabOrder({file, exit}); };
+  window_.run(
+      column({purpose.width(90), separator(),
+              fields({file, display("Total Pacientes actualizados:", tally_.appended, "@n_4b")}),
+              row({button("&Importar", [this] { import(); }).icon(Icon::Import),
+                   button("&Mostrar Errores de Importación", showErrors).icon(Icon::Search),
+                   stretch(), exit})}));
 }
 
 void EvolutionImport::import() {

@@ -51,6 +51,8 @@ class IncentiveList {
   Browse window_{knobs()};
   CodeLookup insurer_{
       {.prompt = "C&obertura:", .code = codCobertura_, .picture = "@n_8b", .table = insurers()}};
+  const Control filterButton_ = button("&Filtrar", [this] { filter(); }).icon(Icon::Filter);
+  const Control allButton_ = button("&Ver Todos", [this] { showAll(); });
 };
 
 ListKnobs IncentiveList::knobs() {
@@ -76,9 +78,7 @@ ListKnobs IncentiveList::knobs() {
 Control IncentiveList::content() {
   const Control period =
       entry("&Periodo:", periodo_, "@d14b").onAccept([this] { Loc.UltimoPeriodo = periodo_; });
-  return column({row({period, insurer_.control(), stretch(),
-                      button("&Filtrar", [this] { filter(); }).icon(Icon::Filter),
-                      button("&Ver Todos", [this] { showAll(); })}),
+  return column({row({period, insurer_.control(), filterButton_, allButton_}),
                  row({window_.listWithTabs(), taskButtons()}),
                  window_.buttons({display("Total registros:", total_, "@n_5")})});
 }
@@ -103,6 +103,10 @@ void IncentiveList::run() {
 }
 
 void IncentiveList::open() {
+  window_.setTabOrder({allButton_, window_[periodo_], filterButton_, window_.list.orderTabs(),
+                       insurer_.entry, insurer_.button, window_.list.control(),
+                       window_.insertButton, window_.changeButton, window_.deleteButton});
+  window_.list.control().focus();
   Loc.UltimoPeriodo = {};
   makeConfederationFolders();
   insurer_.show();

@@ -51,7 +51,7 @@ Control haemodialysisResults(const Action& onChange) {
              "Unidad de Medida: Kg ... Rango 0-400"),
   };
   for (const Control& cell : cells) cell.onAccept(onChange);
-  cells.push_back(entry("KT/V:", PAM5.KTV, "@n10.2").tip("KTV"));
+  cells.push_back(entry("KT/V:", PAM5.KTV, "@n10.2").width(6).tip("KTV"));
   return fields(cells);
 }
 
@@ -114,17 +114,16 @@ Control billingResults(const Control& biochemist) {
 }
 
 Control vascularAccess() {
+  const Control type = options("Tipo Acceso &Vascular:", PAM5.TipoAccesoVascular,
+                               {{" FAV NATIVA", kFavNativa},
+                                {" FAV PROTESICA", kFavProtesica},
+                                {" CATETER TRANSITORIO", kCateterTransitorio},
+                                {" CATETER DEFINITIVO (PERMANENTE)", kCateterDefinitivo},
+                                {" ACCESO PERITONEAL", kAccesoPeritoneal}});
+  const Control date = entry(
+      "Fecha a partir de la cual la cobertura autoriza el AV:", PAM5.FechaAccesoVascular, "@d6b");
   return group("Tipo Acceso Vascular",
-               {options("Tipo Acceso &Vascular:", PAM5.TipoAccesoVascular,
-                        {{" FAV NATIVA", kFavNativa},
-                         {" FAV PROTESICA", kFavProtesica},
-                         {" CATETER TRANSITORIO", kCateterTransitorio},
-                         {" CATETER DEFINITIVO (PERMANENTE)", kCateterDefinitivo},
-                         {" ACCESO PERITONEAL", kAccesoPeritoneal}})
-                    .horizontal(),
-                row({entry("Fecha a partir de la cual la cobertura autoriza el AV:",
-                           PAM5.FechaAccesoVascular, "@d6b")
-                         .tip("Fecha Modificación Acceso Vascular")})});
+               {fields({type.horizontal(), date.tip("Fecha Modificación Acceso Vascular")})});
 }
 
 Control waitingList() {

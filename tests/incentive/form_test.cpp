@@ -1,0 +1,169 @@
+#include "tests/incentive/form_fixture.h"
+
+namespace dialisis {
+namespace {
+
+TEST_F(ResultsForm, EnterAloneLeadsThroughEveryFieldAndSavesTheRecord) {
+  user.open(BROWSEINC).press("Agregar");
+  EXPECT_EQ(user.key(KeyCode::BackTab).focused(), "Periodo:");
+  const std::pair<std::string, std::string> typed[] = {
+      {"Periodo", "032024"},
+      {"FECHA", "120324"},
+      {"NROAFILIADO", "1002"},
+      {"Hematocrito", "33.5"},
+      {"Hemoglobina", "11.2"},
+      {"Calcemia", "9.1"},
+      {"Fosfatemia", "4.8"},
+      {"PesoSeco", "67.5"},
+      {"Talla", "171"},
+      {"UreaPre", "150"},
+      {"UreaPost", "50"},
+      {"TiempoDialisis", "4"},
+      {"PesoPre", "70"},
+      {"PesoPost", "68"},
+      {"KTV", "9"},
+      {"Ferritina", "1500.5"},
+      {"FechaFerritina", "010124"},
+      {"Parathormona", "320"},
+      {"FechaParathormona", "020124"},
+      {"Albumina", "3.9"},
+      {"FechaAlbumina", "030124"},
+      {"Colesterol", "180"},
+      {"FechaColesterol", "040124"},
+      {"Ferremia", "61"},
+      {"FechaFerremia", "050124"},
+      {"UreaPlasmatica", "110"},
+      {"FechaUreaPlasmatica", "060124"},
+      {"UreaLiqDrenado", "82"},
+      {"FechaUreaLiqDrenado", "070124"},
+      {"VolumenDrenado", "9250"},
+      {"FechaVolumenDrenado", "080124"},
+      {"UreaUrinaria", "301"},
+      {"FechaUreaUrinaria", "090124"},
+      {"VolumenUrinario", "250"},
+      {"FechaVolumenUrinario", "100124"},
+      {"Hbsag", "-"},
+      {"FechaHbsag", "110124"},
+      {"AntiHbsag", "4.7"},
+      {"FechaAntiHbsag", "120124"},
+      {"AntiVHC", ""},
+      {"FechaAntiVHC", "130124"},
+      {"AntiHIV", "-"},
+      {"FechaAntiHIV", "140124"},
+      {"TipoAccesoVascular", "ACCESO PERITONEAL"},
+      {"ListaEspera", kInscriptionBegun},
+      {"FechaAccesoVascular", "150124"},
+      {"NroProtocolo", "77"},
+      {"Kalemia", "5.3"},
+      {"Sodio", "138"},
+      {"Creatinina", "9.5"},
+      {"Bioquimico", "1051"},
+  };
+  std::string columns;
+  for (const auto& [column, text] : typed) {
+    const bool isOption = column == "TipoAccesoVascular" || column == "ListaEspera";
+    (isOption ? user.choose(user.focused(), text) : user.edit(user.focused(), text))
+        .key(KeyCode::Enter);
+    columns += (column == "KTV" ? "round(KTV, 4)" : column) + ", ";
+  }
+  user.key(KeyCode::Enter);
+
+  EXPECT_EQ(stored(columns + "CodigoCentro, CodigoMutual, Letra, NOMBREPAC"),
+            "2024-03-01|2024-03-12|1002|33.5|11.2|9.1|4.8|67.5|171|150|50|4|70|68|1.2805|"
+            "1500.5|2024-01-01|320|2024-01-02|3.9|2024-01-03|180|2024-01-04|61|2024-01-05|"
+            "110|2024-01-06|82|2024-01-07|9250|2024-01-08|301|2024-01-09|250|2024-01-10|"
+            "-|2024-01-11|4.7|2024-01-12||2024-01-13|-|2024-01-14|5|7|2024-01-15|"
+            "77|5.3|138|9.5|1051|105|27||BENÍTEZ, Bruno");
+  EXPECT_THAT(user.currentRow(), HasSubstr("BENÍTEZ"));
+
+  EXPECT_EQ(user.press("Agregar").sees("Periodo:"), "03/2024");
+  EXPECT_EQ(user.focused(), "Afiliado:");
+}
+
+TEST_F(ResultsForm, AChangeKeepsItsPatientAndMonthAndComputesKtvOnlyWhenTicked) {
+  addResults(
+      1001, "2024-03",
+      acceptable +
+          ", UreaPre = 150, UreaPost = 60, TiempoDialisis = 4, PesoPre = 70, PesoPost = 68, KTV = 1.5, Bioquimico = 1051");
+  user.open(BROWSEINC).press("Cambiar");
+  for (const char* fixed : {"Periodo:", "Fecha del Informe:", "Afiliado:", "Buscar Afiliado:"}) {
+    EXPECT_FALSE(user.canUse(fixed)) << fixed;
+  }
+  EXPECT_EQ(user.sees("Nombre Afiliado:"), "ACUÑA, Ana");
+  EXPECT_EQ(user.sees("Nombre Bioquimico:"), "Dra. Quiroga");
+  user.type("Urea Post Diálisis:", "50").press("Aceptar");
+  EXPECT_EQ(stored("UreaPost, KTV"), "50|1.5");
+
+  EXPECT_EQ(user.press("Cambiar").tick("Cálculo Automático KT/V").sees("KT/V:"), "1.50");
+  EXPECT_EQ(user.type("Tiempo Dialisis:", "").sees("KT/V:"), "0.00");
+  EXPECT_EQ(user.type("Tiempo Dialisis:", "4").sees("KT/V:"), "1.28");
+}
+
+TEST_F(ResultsForm, ANumberOfAnotherInsurerOrCentreOpensThePicker) {
+  startRecord().type("Afiliado:", "2001");
+  EXPECT_THAT(user.rows(),
+              ElementsAre(HasSubstr("ACUÑA"), HasSubstr("BENÍTEZ"), HasSubstr("CASTRO")));
+  EXPECT_EQ(user.tick("Solo de Alta", false).tick("Solo Autorizados", false).rows().size(), 5u);
+  EXPECT_EQ(user.press("Salir").focused(), "Afiliado:");
+  user.press("Importar Datos Tri/Semestrales").dismiss("Ingrese Paciente..");
+
+  user.type("Afiliado:", "3001").keys("cas").key(KeyCode::Enter);
+  EXPECT_EQ(user.sees("Afiliado:"), "1003");
+  user.press("Buscar Afiliado:").press("Salir");
+  EXPECT_EQ(user.sees("Afiliado:") + user.sees("Nombre Afiliado:"), "");
+  EXPECT_EQ(user.focused(), "Afiliado:");
+}
+
+TEST_F(ResultsForm, APatientWithALetterIsPickedOnceAndStoredWithout) {
+  otherStation.run("UPDATE Pacientes SET Letra = 'B' WHERE NroAfiliado = 1002");
+  startRecord().press("Buscar Afiliado:").keys("ben").press("Seleccionar");
+  fillRequired().press("Aceptar");
+  EXPECT_EQ(stored("NROAFILIADO, Letra, NOMBREPAC"), "1002||BENÍTEZ, Bruno");
+  EXPECT_EQ(user.press("Cambiar").sees("Nombre Afiliado:"), "BENÍTEZ, Bruno");
+}
+
+TEST_F(ResultsForm, ASecondRecordOfTheMonthIsRefused) {
+  addResults(1001, "2024-03");
+  startRecord();
+  EXPECT_EQ(fillRequired().press("Aceptar").dismiss("PAM5:KeyUnica").focused(),
+            "Fecha del Informe:");
+  EXPECT_EQ(stored("FECHA"), "2024-03-10");
+}
+
+TEST_F(ResultsForm, TheToolbarSavesWithoutTheChecks) {
+  startRecord().type("Hemoglobina:", "25").command(BARRA_AGREGAR);
+  EXPECT_EQ(stored("Hemoglobina"), "25");
+  EXPECT_EQ(user.sees("Afiliado:"), "");
+}
+
+TEST_F(ResultsForm, ImportBringsOnlyThePeriodicResultsOfTheMonthBefore) {
+  addResults(
+      1001, "2023-12",
+      acceptable +
+          ", Hemoglobina = 11, UreaPre = 150, Kalemia = 5, PesoSeco = 70, Ferritina = 500, FechaFerritina = '2023-11-20', OtraSerologia = '+'");
+  addResults(1002, "2023-12", "Ferritina = 900");
+  startRecord().type("Periodo:", "01/2024").press("Importar Datos Tri/Semestrales");
+  user.dismiss("La fecha del informe no corresponde").type("Fecha del Informe:", "09/01/2024");
+  user.press("Importar Datos Tri/Semestrales").answer("periodo: 12/2023|", "NO");
+  EXPECT_EQ(user.sees("Ferritina:"), "0.00");
+
+  user.type("Hemoglobina:", "12").press("Importar Datos Tri/Semestrales").answer("12/2023", "SI");
+  EXPECT_FALSE(user.canUse("Afiliado:"));
+  EXPECT_EQ(user.focused(), "Hematocrito:");
+  user.press("Aceptar");
+  EXPECT_EQ(
+      otherStation.value(
+          "SELECT FECHA, Hemoglobina, UreaPre, Kalemia, PesoSeco, Ferritina, FechaFerritina, OtraSerologia FROM PROVLAB WHERE Periodo = '2024-01-01'"),
+      "2024-01-09|12|0|0|70|500|2023-11-20|+");
+}
+
+TEST_F(ResultsForm, ImportThatFindsNothingStillLocksTheIdentity) {
+  addResults(1001, "2024-01", "Ferritina = 500");
+  startRecord().press("Importar Datos Tri/Semestrales").answer("02/2024", "SI");
+  user.dismiss("NO SE HALLÓ REGISTRO ALGUNO");
+  EXPECT_FALSE(user.canUse("Periodo:"));
+  EXPECT_EQ(user.sees("Ferritina:"), "0.00");
+}
+
+}  // namespace
+}  // namespace dialisis

@@ -1,0 +1,270 @@
+// The processes that work on a whole month: export, mass delete, recovery and the billing update.
+#include "incentive/browse.h"
+#include "incentive/recovery.h"
+#include "platform/dictionary/incentive_companions.h"
+#include "platform/dictionary/incentives.h"
+#include "platform/system/disk.h"
+#include "platform/system/faults.h"
+#include "tests/incentive/fixture.h"
+
+namespace dialisis {
+namespace {
+
+using testing::Not;
+
+constexpr char kMarchFile[] = "PAMI/1050324.INC";
+constexpr char kNotAnExport[] = "error al verificar el archivo";
+
+// In SQL, and different for each seed.
+std::string sampleFor(Ref field, int seed) {
+  if (field.type() == Ref::Type::Date) return "'" + (Date(1, 1, 2023) + seed).iso() + "'";
+  return field.isText() ? "char(" + std::to_string('0' + seed) + ")" : std::to_string(seed);
+}
+
+class WholeMonth : public Incentive {
+ protected:
+  WholeMonth() {
+    for (int affiliate : {1001, 1002, 1003, 2001}) addResults(affiliate, "2024-03");
+    addResults(1001, "2024-02");
+  }
+
+  Operator& openOn(const std::string& period = "03/2024") {
+    return user.open(BROWSEINC).type("Periodo:", period);
+  }
+  Operator& exportMonth() {
+    return user.press("Exportar Confederación").answer("Se generará", "SI");
+  }
+  Operator& deleteMonth() {
+    return user.press("Borrado Masivo").answer("SE ELIMINARÁN", "CONTINUAR");
+  }
+  Operator& startBillingUpdate() {
+    return user.press("Actualizar Laboratorios (Facturación)").answer("TODOS", "Continuar");
+  }
+  Operator& recover(const std::string& path) {
+    if (user.finished()) user.open(RECUPERAINC55);
+    return user
+        .type("Especifique la ubicación del temporal con datos Inc.55 remitido a CADRA:", path)
+        .press("Recuperar Información");
+  }
+
+  void exportAndDeleteMarch() {
+    openOn();
+    exportMonth().dismiss("SE HA GENERADO").dismiss("Ubicación Física");
+    deleteMonth().dismiss("PROCESO FINALIZADO..").close();
+  }
+
+  std::vector<std::string> results(const std::string& columns = "NROAFILIADO, Periodo") {
+    return otherStation.rows("SELECT " + columns + " FROM PROVLAB ORDER BY NROAFILIADO, Periodo");
+  }
+
+  std::vector<std::string> affiliatesIn(const std::string& exportFile) {
+    EXPECT_EQ(copyFile(exportFile, TEMPRLAB.physicalName()), Code::Ok);
+    return otherStation.rows("SELECT NROAFILIADO, Periodo FROM TEMPRLAB");
+  }
+
+  // Makes each disk write of `finish` fail in turn, until it gets through without a fault. Every
+  // failure must be told and leave `state` as it was.
+  void failEveryWrite(const std::function<void()>& prepare, const std::function<void()>& finish,
+                      const std::function<std::vector<std::string>()>& state) {
+    const std::vector<std::string> before = state();
+    for (int nth = 1;; ++nth) {
+      prepare();
+      failDiskWrite(nth);
+      finish();
+      const bool faulted = diskFaultHappened();
+      failDiskWrite(0);
+      ASSERT_TRUE(faulted || nth > 3);
+      if (!faulted) return;
+      ASSERT_THAT(upper(user.message()), HasSubstr("ERROR")) << "write " << nth;
+      user.dismiss("");
+      if (!user.finished()) user.close();
+      ASSERT_EQ(state(), before) << "write " << nth;
+    }
+  }
+};
+
+TEST_F(WholeMonth, RecoveryGivesBackEveryExportedFieldOfADeletedMonth) {
+  otherStation.run(
+      "UPDATE PROVLAB SET Kalemia = 5, KTV = 1.4, OtraSerologia = '+', FechaOtraSerologia = '2024-01-01'");
+  std::string exported;
+  int seed = 0;
+  for (const auto& [label, variable] : TEMPRLAB.fields()) {
+    if (label.ends_with("OtraSerologia")) continue;
+    const std::string column(label);
+    exported += (exported.empty() ? "" : ", ") + column;
+    otherStation.run("UPDATE PROVLAB SET " + column + " = " + sampleFor(variable, ++seed) +
+                     " WHERE " + column + " IN (0, '')");
+  }
+  const std::vector<std::string> before = results(exported);
+
+  exportAndDeleteMarch();
+  EXPECT_THAT(results(), ElementsAre("1001|2024-02-01", "2001|2024-03-01"));
+  recover(kMarchFile).answer("periodo: 03/2024", "Si").dismiss("PROCESO FINALIZADO...");
+  EXPECT_EQ(results(exported), before);
+  EXPECT_EQ(results("Kalemia, KTV, OtraSerologia, FechaOtraSerologia")[1], "0|0||");
+}
+
+TEST_F(WholeMonth, ExportTakesOnlyTheCompleteRecordsOfTheCentreAndLeavesNoTraceOfEarlierOnes) {
+  addResults(3001, "2024-03");
+  addResults(2001, "2024-02");
+  otherStation.run("UPDATE PROVLAB SET FECHA = '' WHERE NROAFILIADO = 1002");
+  openOn();
+  exportMonth().dismiss("SE HA GENERADO UN ARCHIVO CORRESPONDIENTE AL PERIODO: 03/2024");
+  user.dismiss("PAMI||Nombre Archivo: 1050324.INC").type("Cobertura:", "12");
+  for (const char* period : {"03/2024", "02/2024"}) {
+    user.type("Periodo:", period);
+    exportMonth().dismiss("ARCHIVO TRANSFERIDO").dismiss("COBVS||Nombre Archivo: 10512INC.TPS");
+  }
+  user.type("Periodo:", "01/2024");
+  exportMonth().dismiss("PERIODO DE EXPORTACIÓN NO HALLADO").close();
+
+  EXPECT_THAT(affiliatesIn(kMarchFile), ElementsAre("1001|2024-03-01", "1003|2024-03-01"));
+  EXPECT_THAT(affiliatesIn("COBVS/10512INC.TPS"), ElementsAre("2001|2024-02-01"));
+  EXPECT_THAT(readBytes("COBVS/10512INC.TPS"), Not(HasSubstr("CASTRO")));
+}
+
+TEST_F(WholeMonth, AnExportFileInUseStaysAndTheListCloses) {
+  openOn();
+  writeBytes(kMarchFile, "the file sent before");
+  InUse reader;
+  ASSERT_EQ(reader.acquire(kMarchFile, InUse::Shared), Code::Ok);
+  exportMonth().dismiss("Error al eliminar archivo anterior de exportación");
+  EXPECT_TRUE(user.finished());
+  EXPECT_EQ(readBytes(kMarchFile), "the file sent before");
+}
+
+TEST_F(WholeMonth, AFailedExportKeepsTheOldFile) {
+  openOn().close();
+  writeBytes(kMarchFile, "the file sent before");
+  failEveryWrite([&] { openOn(); }, [&] { exportMonth(); },
+                 [&] { return std::vector{readBytes(kMarchFile)}; });
+  user.dismiss("SE HA GENERADO").dismiss("Ubicación Física");
+}
+
+TEST_F(WholeMonth, MassDeleteSaysHowManyRecordsOfOtherCentresWillGo) {
+  addResults(3001, "2024-03");
+  addResults(3001, "2024-02");
+  openOn("01/2024").press("Borrado Masivo").dismiss("especificados ..||ESTÁ UD. DE ACUERDO ?");
+  user.type("Periodo:", "03/2024").press("Borrado Masivo");
+  user.dismiss("OTROS CENTROS que también se eliminarán: 1|");
+  EXPECT_EQ(results().size(), 7u);
+
+  deleteMonth().dismiss("PROCESO FINALIZADO..");
+  EXPECT_THAT(results(), ElementsAre("1001|2024-02-01", "2001|2024-03-01", "3001|2024-02-01"));
+  EXPECT_EQ(user.sees("Total registros:"), "2");
+}
+
+TEST_F(WholeMonth, AFailedMassDeleteDeletesNothing) {
+  failEveryWrite([&] { openOn(); }, [&] { deleteMonth(); }, [&] { return results(); });
+  user.dismiss("PROCESO FINALIZADO..");
+}
+
+TEST_F(WholeMonth, RecoveryRefusesWhatIsNoExportAndKeepsTheExportTable) {
+  exportAndDeleteMarch();
+  const std::string table = readBytes(TEMPRLAB.physicalName());
+  writeBytes("carta.txt", std::string(5000, 'x'));
+  writeBytes("cortado.INC", readBytes(kMarchFile).substr(0, 5000));
+  recover("no existe").dismiss("La ubicación especificada es incorrecta");
+  for (const char* path : {"carta.txt", "cortado.INC", "PROVLAB.db"})
+    recover(path).dismiss(kNotAnExport);
+  EXPECT_EQ(readBytes(TEMPRLAB.physicalName()), table);
+
+  recover(TEMPRLAB.physicalName()).answer("03/2024", "Si").dismiss("PROCESO FINALIZADO...");
+  EXPECT_EQ(results().size(), 5u);
+}
+
+TEST_F(WholeMonth, RecoveryStoppedByItsLastRecordAddsNone) {
+  exportAndDeleteMarch();
+  for (const char* foreign : {"CodigoCentro = 7", "CodigoCentro = 105, CodigoMutual = 12"}) {
+    otherStation.run("UPDATE TEMPRLAB SET " + std::string(foreign) + " WHERE NROAFILIADO = 1003");
+    recover(TEMPRLAB.physicalName()).answer("03/2024", "Si").dismiss("no pertenecen a este Centro");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_EQ(results().size(), 2u);
+  }
+
+  addResults(1003, "2024-03");
+  recover(kMarchFile).answer("03/2024", "Si").dismiss("Error al agregar registro ...40");
+  EXPECT_TRUE(user.finished());
+  EXPECT_EQ(results().size(), 3u);
+}
+
+TEST_F(WholeMonth, RecoveryDoesNotFightAnotherStationForTheExportTable) {
+  exportAndDeleteMarch();
+  {
+    InUse otherList;
+    ASSERT_EQ(otherList.acquire(TEMPRLAB.physicalName(), InUse::Shared), Code::Ok);
+    recover(kMarchFile).dismiss("Error al eliminar archivo temporal anterior");
+  }
+  recover(kMarchFile);
+  otherStation.run("DELETE FROM TEMPRLAB");
+  user.answer("03/2024", "Si").dismiss(kNotAnExport);
+}
+
+TEST_F(WholeMonth, AFailedRecoveryAddsNothing) {
+  exportAndDeleteMarch();
+  failEveryWrite([&] { recover(kMarchFile); }, [&] { user.answer("03/2024", "Si"); },
+                 [&] { return results(); });
+  user.dismiss("PROCESO FINALIZADO...");
+}
+
+class BillingUpdate : public WholeMonth {
+ protected:
+  BillingUpdate() {
+    otherStation.run(
+        "UPDATE PROVLAB SET PesoSeco = 67.5, Talla = 171, UreaPre = 150, UreaPost = 50, "
+        "Hematocrito = 33, Colesterol = 180, VolumenUrinario = 250, Albumina = 3.9, "
+        "Creatinina = 9.5, Kalemia = 5.3, Sodio = 138, NroProtocolo = 77, Bioquimico = 1051");
+    otherStation.run(
+        "INSERT INTO PacLab (CodigoCentro, CodigoMutual, NroAfiliado, Peso, NroProtocolo) VALUES "
+        "(105, 27, 1001, 60, 1), (105, 27, 1003, 60, 1), (105, 12, 2001, 60, 1)");
+  }
+
+  std::vector<std::string> labs() {
+    return otherStation.rows(
+        "SELECT FechaInforme, Peso, Talla, UreaPre, UreaPost, Hematocrito, Colesterol, "
+        "VolumenUrinario, Albumina, Creatinina, Kalemia, Sodio, NroProtocolo, Bioquimico "
+        "FROM PacLab ORDER BY NroAfiliado");
+  }
+
+  static constexpr char kDate[] = "Fecha Informe Laboratorio:";
+};
+
+TEST_F(BillingUpdate, PassesTheTickedValuesToTheRecordsThatExist) {
+  const std::string untouched = labs().back();
+  openOn();
+  startBillingUpdate().press("Continuar").dismiss("Ingrese Fecha del Informe...");
+  user.type(kDate, "20/02/2023").press("Continuar").dismiss("El año no coincide");
+  user.type(kDate, "20/02/2024").press("Continuar").dismiss("El Mes no coincide");
+  user.type(kDate, "20/03/2024").tick("Talla", false).press("Cancelar");
+  EXPECT_EQ(labs().front(), untouched);
+
+  EXPECT_EQ(startBillingUpdate().sees(kDate), "");
+  user.type(kDate, "20/03/2024")
+      .tick("Peso", false)
+      .tick("Nro. Protocolo", false)
+      .press("Continuar");
+  user.dismiss("laboratorio del paciente: BENÍTEZ, Bruno|").dismiss("PROCESO FINALIZADO...");
+  user.dismiss("EL NRO DE PROTOCOLO NO FUE ACTUALIZADO..||SI UD.");
+  const std::string updated = "2024-03-20|60|171|150|50|33|180|250|3.9|9.5|5.3|138|1|1051";
+  EXPECT_THAT(labs(), ElementsAre(updated, updated, untouched));
+}
+
+TEST_F(BillingUpdate, AFailureChangesNoRecord) {
+  const std::vector<std::string> before = labs();
+  const auto prepare = [&] {
+    openOn();
+    startBillingUpdate().type(kDate, "20/03/2024");
+  };
+  otherStation.run("UPDATE PROVLAB SET Talla = 40000 WHERE NROAFILIADO = 1003");
+  prepare();
+  user.press("Continuar").dismiss("Error al actualizar registro del paciente: CASTRO, Celia");
+  EXPECT_EQ(labs(), before);
+
+  otherStation.run("UPDATE PROVLAB SET Talla = 160");
+  failEveryWrite(
+      prepare, [&] { user.press("Continuar"); }, [&] { return labs(); });
+  user.dismiss("BENÍTEZ").dismiss("PROCESO FINALIZADO...");
+}
+
+}  // namespace
+}  // namespace dialisis

@@ -2,7 +2,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/raw_sqlite.h"
+#include "bench/raw_provlab.h"
 #include "platform/data/transaction.h"
 #include "platform/data/view.h"
 #include "platform/dictionary/centres.h"
@@ -18,23 +18,6 @@ constexpr int kPatients = 1000;
 constexpr int kMonths = 240;
 constexpr int kPageRows = 20;
 constexpr int kBatchRecords = 5000;
-
-// Each begins with a comma.
-#define AS_COLUMN(label, ...) "," #label
-#define AS_PARAMETER(label, ...) ",?"
-#define AS_VARIABLE(label, ...) , PAM5.label
-const std::string kColumns = "rowid" INC_FIELDS(AS_COLUMN);
-const std::string kValues = "NULL" INC_FIELDS(AS_PARAMETER);
-const std::string kSelect = "SELECT " + kColumns + " FROM PROVLAB ";
-
-bool readRecord(RawStatement& query) {
-  int64_t id = 0;
-  return query.next(id INC_FIELDS(AS_VARIABLE));
-}
-
-void addRecord(RawStatement& insert) {
-  [&](int, const auto&... fields) { insert.run(fields...); }(0 INC_FIELDS(AS_VARIABLE));
-}
 
 struct OpenProvlab {
   OpenProvlab(int patients, int months, DemoFolder::Use use = DemoFolder::ReadOnly)

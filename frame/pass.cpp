@@ -18,4 +18,9 @@ Code forEachRecord(KeyedFile& file, const Key* order, const Filter& filter,
   return code;
 }
 
+Code lookUpIfThere(const Key& key, const std::vector<Value>& values) {
+  const Code code = key.file.lookUp(key, values);
+  return code == Code::RecordNotFound ? succeed() : code;
+}
+
 }  // namespace dialisis

@@ -14,4 +14,8 @@ using RecordStep = std::function<Code()>;
 // gives it; the end of the records is no failure.
 Code forEachRecord(KeyedFile& file, const Key* order, const Filter& filter, const RecordStep& step);
 
+// KeyedFile::lookUp for a step: a record that is not there leaves the buffer clear and is no
+// failure.
+Code lookUpIfThere(const Key& key, const std::vector<Value>& values);
+
 }  // namespace dialisis

@@ -87,6 +87,8 @@ class RecordList {
   // The tabs that choose the order.
   Control orderTabs() const { return tabs_; }
   bool hasRows() const { return page_.current() >= 0; }
+  // Records added after its last row would not show.
+  bool pageIsFull() const { return std::ssize(page_.rows()) >= page_.capacity(); }
 
   // Reads the first page; for a pick list, from the key in the buffer unless its locator is
   // incremental. Until then the other calls only take note.

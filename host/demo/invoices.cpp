@@ -32,8 +32,6 @@ struct Invoice {
   Number fee;
 };
 
-Date billedPeriod(Date month) { return month.month() == 2 ? month + 27 : month.lastOfMonth(); }
-
 Number addLines(Batch& batch, KeyedFile& file, LineaFacturaRecord& line, const Invoice& invoice) {
   const bool acute = invoice.to.presentation == kPresentacionAgudos;
   Number total;

@@ -2,6 +2,10 @@
 
 namespace dialisis {
 
+Date billedPeriod(Date month) {
+  return month.month() == 2 ? Date(28, 2, month.year()) : month.lastOfMonth();
+}
+
 FacCueFile::FacCueFile(FileNames names, LineaFacturaRecord& record)
     : KeyedFile(std::move(names), record.fields()),
       KeyCodigoRelacion(this, "KeyCodigoRelacion", Key::Duplicates, {record.Codigo}),

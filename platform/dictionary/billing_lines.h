@@ -8,9 +8,11 @@ namespace dialisis {
 // The presentation ("AGU") of acute patients, whose lines code their modality in another way.
 inline constexpr uint8_t kPresentacionAgudos = 90;
 
-// Codigo is the invoice's. Periodo is the month's last day, in February always the 28th. Lines of
-// TipoLinea 0 and 6 bill a chronic treatment. The spares, numbered by their place, belong to the
-// billing program and are only carried along.
+// The Periodo of that month's lines: its last day, in February always the 28th.
+Date billedPeriod(Date month);
+
+// Codigo is the invoice's. Lines of TipoLinea 0 and 6 bill a chronic treatment. The spares,
+// numbered by their place, belong to the billing program and are only carried along.
 #define LINEA_FACTURA_FIELDS(FIELD)  \
   FIELD(Codigo, int32_t)             \
   FIELD(Centro, int16_t)             \

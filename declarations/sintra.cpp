@@ -1,0 +1,65 @@
+#include "declarations/sintra.h"
+
+#include "declarations/sintra_loader.h"
+#include "frame/browse.h"
+#include "frame/form.h"
+#include "platform/dictionary/sintra.h"
+
+namespace dialisis {
+
+void CARGACIUDADSINTRA() {
+  Browse browse({.title = "Actualizar Ciudades Sintra",
+                 .file = CiudadesSintra,
+                 .columns = {{"CODIGO", CIU3.CODIGO, "@n_6"}, {"CIUDAD", CIU3.CIUDAD, "@s60"}}});
+  SintraLoader loader(browse, {CiudadSintra, CIU3.CODIGO, CIU3.CIUDAD, "CIUDAD"});
+  std::string status;
+  const auto rebuild = [&] {
+    status = "PROCESANDO INFORMACIÓN...";
+    status = loader.rebuild() ? "PROCESO FINALIZADO" : "";
+  };
+  browse.run(column(
+      {label("Este proceso actualiza las ciudades que se utilizan en la importación de datos del "
+             "paciente desde el aplicativo del Sintra\n"
+             "El archivo a utilizar es un txt de nombre CIUSIN.TX, debe estar guardado dentro de "
+             "la carpeta de trabajo del sistema\n"
+             "y se arma copiando y pegando el grupo de ciudades contenido en el archivo de códigos "
+             "provisto por el Sintra"),
+       row({button("&Procesar Información", rebuild).icon(Icon::Import),
+            progress(loader.percentRead).name("Avance"),
+            display("Reg.Procesados:", loader.linesRead, "@n_10")}),
+       browse.list.control(),
+       row({display("", status, "@s26").name("Estado").style(Style::Heading), stretch(),
+            browse.exitButton()})}));
+}
+
+void ESTUDIOSSINTRA() {
+  Browse browse({.title = "Caption",
+                 .file = EstudioSintraTPS,
+                 .columns = {{"Codigo", EST3.CODIGO, "@n_6"}, {"Estudio", EST3.ESTUDIO, "@s100"}}});
+  SintraLoader loader(browse, {EstudiosSintra, EST3.CODIGO, EST3.ESTUDIO, "ESTUDIO"});
+  const auto rebuild = [&] {
+    if (loader.rebuild()) message("PROCESO FINALIZADO");
+  };
+  browse.run(
+      column({row({button("&Importar información desde Archivo EstSin.TXT (Preparado)", rebuild)
+                       .icon(Icon::Import),
+                   stretch(), display("Registros Leídos:", loader.linesRead, "@n_10b")}),
+              browse.list.control(), browse.buttons({}, "SALIR")}));
+}
+
+void CARGAPCIASSINTRA() {
+  Browse({.title = "PROVINCIAS SINTRA",
+          .file = ProvSintraTPS,
+          .orders = {{ProvSintraTPS.KeyCodProv, LOCALIZADOR_PASO}},
+          .columns = {{"Codigo", PRO3.CODIGO, "@n2"}, {"Provincia", PRO3.PROVINCIA, "@s50"}}})
+      .run();
+}
+
+void UPPCIASINTRA() {
+  Form form({.title = "Update Records...", .file = ProvSintraTPS});
+  form.run(column(
+      {fields({entry("Codigo:", PRO3.CODIGO, "@n2b"), entry("Provincia:", PRO3.PROVINCIA, "@s50")}),
+       form.buttons()}));
+}
+
+}  // namespace dialisis

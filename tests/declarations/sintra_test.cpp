@@ -1,0 +1,122 @@
+#include "declarations/sintra.h"
+
+#include "declarations/sintra_parser.h"
+#include "platform/dictionary/sintra.h"
+#include "platform/system/disk.h"
+#include "platform/system/faults.h"
+#include "tests/support/station.h"
+
+namespace dialisis {
+namespace {
+
+TEST(SintraParser, CutsLinesIntoEntries) {
+  const struct {
+    std::vector<std::string> lines;
+    std::string entries;
+  } cases[] = {
+      {{"12|BUENOS   AIRES ;7|LA PLATA;"}, "[12=BUENOS AIRES][7=LA PLATA]"},
+      {{"12|  SALTA;"}, "[12= SALTA]"},
+      {{"N 1-2 |9 DE JULIO;3|B;"}, "[12=9 DE JULIO][3=B]"},
+      {{"1|A;2 x", "3|B;"}, "[1=A][23=B]"},
+      {{"1|LOST", "TOO;2|B;"}, "[=][2=B]"},
+      {{"5;;"}, "[=][=]"},
+      {{"1|A2|B;"}, "[12=A2B]"},
+  };
+  for (const auto& [lines, expected] : cases) {
+    SintraParser parser;
+    std::string found;
+    for (const std::string& line : lines) {
+      for (const auto& [code, name] : parser.parse(line)) found += "[" + code + "=" + name + "]";
+    }
+    EXPECT_EQ(found, expected) << lines.front();
+  }
+}
+
+class SintraCities : public Station {
+ protected:
+  SintraCities() {
+    otherStation.run("INSERT INTO CiudadesSintra (CODIGO, CIUDAD) VALUES (1, 'VIEJA')");
+    user.open(CARGACIUDADSINTRA);
+  }
+  Operator& rebuildFrom(const std::string& text) {
+    writeBytes("CIUSIN.TX", text);
+    return user.press("Procesar Información");
+  }
+  std::vector<std::string> stored() {
+    return otherStation.rows("SELECT CODIGO, CIUDAD FROM CiudadesSintra ORDER BY rowid");
+  }
+  void expectOldTable() {
+    EXPECT_THAT(stored(), ElementsAre("1|VIEJA"));
+    EXPECT_THAT(user.rows(), ElementsAre("1|VIEJA"));
+    EXPECT_FALSE(user.seesText("PROCES"));
+  }
+};
+
+TEST_F(SintraCities, AreReplacedInTheOrderOfTheTextWhoseLinesAreReadWhole) {
+  std::string longLine;
+  for (int code = 100; code < 400; ++code) longLine += std::to_string(code) + "|CIUDAD;";
+  rebuildFrom("9|PARAN\xC1;;\r\n2|" + std::string(61, '\xD1') + ";\r\n" + longLine);
+
+  EXPECT_EQ(user.sees("Estado"), "PROCESO FINALIZADO");
+  EXPECT_EQ(user.sees("Reg.Procesados:"), "3");
+  EXPECT_EQ(user.currentRow(), "9|PARANÁ");
+  const std::vector<std::string> rows = stored();
+  ASSERT_EQ(rows.size(), 303u);
+  EXPECT_EQ(rows[1], "0|");
+  EXPECT_EQ(rows[2], "2|" + fromWindows1252(std::string(60, '\xD1')));
+  EXPECT_EQ(rows.back(), "399|CIUDAD");
+}
+
+TEST_F(SintraCities, StayWhenTheInputIsMissingEmptyOrWrong) {
+  user.press("Procesar Información").dismiss("No se encontró el archivo CIUSIN.TX");
+  expectOldTable();
+  rebuildFrom("").dismiss("está vacío");
+  expectOldTable();
+  rebuildFrom("\r\nCiudades\r\n").dismiss("no contiene códigos");
+  expectOldTable();
+  rebuildFrom("2|A;\r\n2147483648|B;")
+      .dismiss("Error al agregar CIUDAD |CODIGO..2147483648|NOMBRE");
+  expectOldTable();
+}
+
+TEST_F(SintraCities, StayWhenTheTableCannotBeWritten) {
+  InUse elsewhere;
+  ASSERT_EQ(elsewhere.acquire("Ciudstra.Tps", InUse::Shared), Code::Ok);
+  rebuildFrom("2|A;").dismiss("Error al eliminar archivo anterior");
+  elsewhere.release();
+  expectOldTable();
+
+  failDiskWrite(1);
+  rebuildFrom("2|A;").dismiss("Error al eliminar archivo anterior");
+  expectOldTable();
+
+  otherStation.lock(CiudadesSintra);
+  rebuildFrom("2|A;").dismiss("Error al loguear Tabla").dismiss("Error Transacción: ");
+  EXPECT_TRUE(user.finished());
+  otherStation.unlock();
+  EXPECT_THAT(stored(), ElementsAre("1|VIEJA"));
+}
+
+using Sintra = Station;
+
+TEST_F(Sintra, StudiesAreRebuiltFromTheirOwnText) {
+  writeBytes("EstSin.TXT", "4|" + std::string(101, 'E') + ";");
+  user.open(ESTUDIOSSINTRA).press("Importar información desde Archivo EstSin.TXT (Preparado)");
+  user.dismiss("PROCESO FINALIZADO");
+  EXPECT_EQ(otherStation.value("SELECT CODIGO, length(ESTUDIO) FROM EstudioSintraTPS"), "4|100");
+}
+
+TEST_F(Sintra, ProvincesAreAddedOnceAndLocatedByTheirFirstDigit) {
+  otherStation.run(
+      "INSERT INTO ProvSintraTPS (CODIGO, PROVINCIA) VALUES (10, 'Jujuy'), (3, 'Chaco'),"
+      " (2, 'Salta')");
+  GlobalRequest = REQ_AGREGAR;
+  user.open(UPPCIASINTRA).type("Codigo:", "10").type("Provincia:", "La Pampa");
+  user.press("Aceptar").dismiss("PRO3:KeyCodProv").type("Codigo:", "11").press("Aceptar");
+
+  EXPECT_EQ(user.open(CARGAPCIASSINTRA).keys("1").currentRow(), "2|Salta");
+  EXPECT_EQ(user.clickRow("Jujuy").keys("1").currentRow(), "11|La Pampa");
+}
+
+}  // namespace
+}  // namespace dialisis

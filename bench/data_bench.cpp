@@ -19,6 +19,13 @@ constexpr int kMonths = 240;
 constexpr int kPageRows = 20;
 constexpr int kBatchRecords = 5000;
 
+const std::string kColumns = "rowid" INC_FIELDS(AS_COLUMN);
+const std::string kValues = "NULL" INC_FIELDS(AS_PARAMETER);
+
+void addRecord(RawStatement& insert) {
+  [&](int, const auto&... fields) { insert.run(fields...); }(0 INC_FIELDS(AS_VARIABLE));
+}
+
 struct OpenProvlab {
   OpenProvlab(int patients, int months, DemoFolder::Use use = DemoFolder::ReadOnly)
       : folder(patients, months, use), db(PROVLAB.physicalName()) {

@@ -38,6 +38,8 @@ class IncentiveList {
   void showAll();
   bool prepareInsert();
   void exportMonth();
+  void printMonth();
+  void printYear();
   void updateBilling();
   void deleteAll();
   // The processes leave other records in the buffer, and may have closed the window.
@@ -86,7 +88,9 @@ Control IncentiveList::content() {
 Control IncentiveList::taskButtons() {
   return column({
       button("&Exportar Confederación", [this] { exportMonth(); }).icon(Icon::Export),
+      button("&Imprimir / Exportar a Excel", [this] { printMonth(); }).icon(Icon::Print),
       button("Act&ualizar Laboratorios (Facturación)", [this] { updateBilling(); }).icon(Icon::Run),
+      button("       I&nforme Anual", [this] { printYear(); }).icon(Icon::Print),
       button("Borrado &Masivo", [this] { deleteAll(); }).icon(Icon::Delete),
       // The reports and the import of results go here.
       stretch(),
@@ -154,6 +158,19 @@ void IncentiveList::exportMonth() {
     return window_[periodo_].focus();
   }
   exportToConfederation(window_, month());
+  refresh();
+}
+
+void IncentiveList::printMonth() {
+  if (!requireInsurer("Ingrese Cobertura") || !requirePeriod("Ingrese Periodo a imprimir..."))
+    return;
+  IMPINC55EXCEL(periodo_, codCobertura_);
+  refresh();
+}
+
+void IncentiveList::printYear() {
+  INFORMEANUALLABS(PAM5.CodigoCentro, PAM5.CodigoMutual, PAM5.NROAFILIADO.toDouble(),
+                   PAM5.Letra.str().c_str(), PAM5.NOMBREPAC.str().c_str());
   refresh();
 }
 

@@ -1,0 +1,29 @@
+// The period report of 1,000 patients, from the call to the previewer, spreadsheet included, in a
+// file of 240 months. The reference is the same report in a file of one month.
+#include "bench/support.h"
+#include "frame/module.h"
+#include "platform/dictionary/insurers.h"
+#include "platform/system/disk.h"
+#include "tests/support/operator.h"
+
+namespace dialisis {
+namespace {
+
+void periodReport(benchmark::State& state, int months) {
+  const DemoFolder folder(1000, months, DemoFolder::Scratch);
+  require(makeFolder("PAMI"));
+  Operator user;
+  for (auto _ : state) {
+    user.open([] { IMPINC55EXCEL(today().firstOfMonth(), kPami); }).answer("VISTA PREVIA", "Yes");
+    const auto preview = user.innermost<PreviewView>();
+    require(preview.has_value(), "reaching the previewer");
+    state.counters["pages"] = preview->document->pages.size();
+    user.closePreview();
+  }
+}
+
+BENCHMARK_CAPTURE(periodReport, ours, 240)->Name("PeriodReport/ours")->UseRealTime();
+BENCHMARK_CAPTURE(periodReport, reference, 1)->Name("PeriodReport/reference")->UseRealTime();
+
+}  // namespace
+}  // namespace dialisis

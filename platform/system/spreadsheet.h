@@ -1,0 +1,31 @@
+// Workbooks in the .xlsx format.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/system/error.h"
+#include "platform/values/picture.h"
+
+namespace dialisis {
+
+// One sheet: the title, the headings on the second row, and then the rows.
+struct Spreadsheet {
+  struct Column {
+    std::string heading;
+    // Says only how the cells look: they hold their whole value.
+    Picture picture;
+  };
+
+  std::string title;
+  std::vector<Column> columns;
+  // Each has a value for every column.
+  std::vector<std::vector<Value>> rows;
+};
+
+// Numbers go as numbers, dates as dates and texts as texts, never as formulas. An empty date or
+// text leaves its cell empty. Any failure leaves the old file at `path` whole.
+Code EcRptExport(const Spreadsheet& spreadsheet, std::string_view path);
+
+}  // namespace dialisis

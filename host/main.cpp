@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QScreen>
+#include <clocale>
 #include <iostream>
 
 #include "host/main_window.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   // Qt would take options of its own from among a procedure's arguments.
   int programOnly = 1;
   QApplication application(programOnly, argv);
+  // Qt has just taken the station's locale, whose decimal comma would corrupt every .xlsx written.
+  std::setlocale(LC_NUMERIC, "C");
   applyTheme();
   MainWindow window(session);
   // Maximising needs a window manager, and so does the keyboard's focus unless it is asked for.

@@ -1,7 +1,8 @@
 // The period report of 1,000 patients, from the call to the previewer, spreadsheet included, in a
 // file of 240 months. The reference is the same report in a file of one month.
-#include "bench/support.h"
+#include "bench/raw_sqlite.h"
 #include "frame/module.h"
+#include "platform/dictionary/incentives.h"
 #include "platform/dictionary/insurers.h"
 #include "platform/system/disk.h"
 #include "tests/support/operator.h"
@@ -12,6 +13,10 @@ namespace {
 void periodReport(benchmark::State& state, int months) {
   const DemoFolder folder(1000, months, DemoFolder::Scratch);
   require(makeFolder("PAMI"));
+  // The demonstration shares its patients among centres and insurers.
+  RawDatabase(PROVLAB.physicalName())
+      .run("UPDATE PROVLAB SET CodigoCentro = 105, CodigoMutual = 27 WHERE Periodo = '" +
+           today().firstOfMonth().iso() + "'");
   Operator user;
   for (auto _ : state) {
     user.open([] { IMPINC55EXCEL(today().firstOfMonth(), kPami); }).answer("VISTA PREVIA", "Yes");

@@ -10,8 +10,8 @@ namespace {
 constexpr double kFontSize = 7;
 // In millimetres. The results stand in nine columns to the right of the patient.
 constexpr double kAffiliateWidth = 21;
-constexpr double kNameWidth = 49;
-constexpr double kResultWidth = 23;
+constexpr double kNameWidth = 44.5;
+constexpr double kResultWidth = 23.5;
 
 Printed result(const char* label, const Value& value, const Picture& picture) {
   return Printed(label).size(6).then(" ").thenBold(value, picture).width(kResultWidth);

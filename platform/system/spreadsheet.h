@@ -25,7 +25,8 @@ struct Spreadsheet {
 };
 
 // Numbers go as numbers, dates as dates and texts as texts, never as formulas. An empty date or
-// text leaves its cell empty. Any failure leaves the old file at `path` whole.
+// text leaves its cell empty. Any failure leaves the old file at `path` whole. The library prints
+// its numbers through the C locale, whose LC_NUMERIC must be "C".
 Code EcRptExport(const Spreadsheet& spreadsheet, std::string_view path);
 
 }  // namespace dialisis

@@ -74,7 +74,7 @@ TEST_F(AnnualTable, RangeWithoutResultsShowsNothingOfTheRunBefore) {
   open();
   print().closePreview().dismiss(kGenerated).dismiss("LISTO");
   open();
-  print("02/2024", "02/2024").key(KeyCode::Escape).dismiss(kGenerated).dismiss("LISTO");
+  print("02/2024", "02/2024").dismiss("Nothing to Preview").dismiss(kGenerated).dismiss("LISTO");
   EXPECT_THAT(readBytes(kText), IsEmpty());
   EXPECT_TRUE(user.finished());
   EXPECT_EQ(GlobalResponse, RESP_CANCELADO);
@@ -94,7 +94,12 @@ TEST_F(AnnualTable, WaitsItsTurnAtTheSharedFiles) {
 }
 
 TEST_F(AnnualTable, UnreadableMonthIsReportedInPlaceOfAPartialTable) {
-  otherStation.run("UPDATE PROVLAB SET Sodio = 'x' WHERE Periodo = '2024-03-01'");
+  constexpr size_t kPage = 4096;
+  // A record this long has a page of the database to itself.
+  addResults(1001, "2024-04", "HCB = printf('%3900s', 'damaged')");
+  std::string database = readBytes(PROVLAB.physicalName());
+  database.replace(database.find("damaged") / kPage * kPage, kPage, kPage, '\xff');
+  writeBytes(PROVLAB.physicalName(), database);
   open();
   print().dismiss("Error Transacción");
   EXPECT_TRUE(user.finished());

@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <sstream>
 
 #include "incentive/browse.h"
 #include "platform/system/disk.h"
@@ -71,8 +72,12 @@ TEST_F(PeriodReport, EveryResultReachesItsPlaceOnPaperAndInTheSpreadsheet) {
             "Volumen Urinario: 450 Hbsag: - Anti Hbsag: 100 Anti VHC: + Anti HIV: KT/V 1.35 "
             "Tipo Acc. Vascular: CATETER TRANSITORIO\n"
             "Pag. Nro: 1 Total Registros: 1\n\f");
-  EXPECT_THAT(sheetRows(), ElementsAre(StartsWith("Centro Renal del Sur|"),
-                                       StartsWith("Nro. Afiliado|Paciente|Hematocrito|"), "X"));
+  EXPECT_THAT(sheetRows(),
+              ElementsAre(StartsWith("Centro Renal del Sur|"),
+                          StartsWith("Nro. Afiliado|Paciente|Hematocrito|"),
+                          "150123456789012|ACUÑA, Ana|33.4|11.2|9.1|70.5|168|140|45|73.2|70.6|4|"
+                          "5.3|410|2024-02-29|320||3.9||180||62||120||95||900||30||1.3456|450||"
+                          "-||100||+|||31/12/1899|CATETER TRANSITORIO"));
 }
 
 TEST_F(PeriodReport, CellsKeepTheirTypeAndWholeValue) {
@@ -101,14 +106,14 @@ TEST_F(PeriodReport, ListsOneMonthByNameWithARunningCount) {
 
   const std::vector<std::string> pages = user.previewedPages();
   ASSERT_THAT(pages, SizeIs(3));
-  EXPECT_THAT(pages[0], EndsWith("Pag. Nro: 1 Total Registros: 14\n"));
-  EXPECT_THAT(pages[1], HasSubstr("Paciente PAMI\n8985 PACIENTE 015"));
+  EXPECT_THAT(pages[0], EndsWith("Pag. Nro: 1 Total Registros: 12\n"));
+  EXPECT_THAT(pages[1], HasSubstr("Paciente PAMI\n8987 PACIENTE 013"));
   EXPECT_THAT(pages[2], EndsWith("NO ESPECIFICADO\nPag. Nro: 3 Total Registros: 30\n"));
   EXPECT_THAT(sheetRows(), SizeIs(2 + 30));
 }
 
 TEST_F(PeriodReport, OnlyWhatIsPreviewedIsExported) {
-  start("Yes").key(KeyCode::Escape);
+  start("Yes").dismiss("Nothing to Preview");
   addPatients(60);
   start("No");
   EXPECT_THAT(user.printer.jobs, SizeIs(1));

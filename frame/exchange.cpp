@@ -24,13 +24,17 @@ Code rebuild(LineFile& workFile, const std::vector<std::string>& lines) {
   return workFile.flush();
 }
 
+Code publish(std::string_view target, const std::function<Code(LineFile&)>& write) {
+  return replaceFile(target, [&](const std::string& path) {
+    LineFile fresh(path);
+    if (failed(fresh.create()) || failed(fresh.open())) return lastError().code;
+    return write(fresh);
+  });
+}
+
 Code publish(LineFile& workFile, const std::vector<std::string>& lines, std::string_view target) {
   if (const Code code = rebuild(workFile, lines); failed(code)) return code;
-  return replaceFile(target, [&](const std::string& path) {
-    LineFile copy(path);
-    if (failed(copy.create()) || failed(copy.open())) return lastError().code;
-    return rebuild(copy, lines);
-  });
+  return publish(target, [&](LineFile& copy) { return rebuild(copy, lines); });
 }
 
 void announceSpreadsheetText(std::string_view folder, const std::string& name) {

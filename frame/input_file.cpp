@@ -25,7 +25,7 @@ Control fileEntry(const FileEntryKnobs& knobs) {
     }
   };
   return row({entry(knobs.prompt, knobs.path, {}).width(kPathWidth),
-              button("", choose).icon(Icon::Folder).name("Buscar archivo").tip("Buscar archivo")});
+              button("", choose).icon(knobs.icon).name("Buscar archivo").tip("Buscar archivo")});
 }
 
 WorkCopy makeWorkCopy(FileUse& files, File& workFile, std::string_view source) {

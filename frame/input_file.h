@@ -17,6 +17,7 @@ struct FileEntryKnobs {
   std::string kinds = "All Files|*.*";
   // The path that the dialog gives; a typed one stays as typed.
   bool inCapitals = false;
+  Icon icon = Icon::Folder;
 };
 
 // An entry for a path and the button "Buscar archivo", in a row that a grid takes as one cell.

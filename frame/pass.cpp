@@ -23,4 +23,14 @@ Code lookUpIfThere(const Key& key, const std::vector<Value>& values) {
   return code == Code::RecordNotFound ? succeed() : code;
 }
 
+Code forEachLine(LineFile& file, const std::function<Code(std::string& line)>& step) {
+  std::string line;
+  for (file.start();; yield()) {
+    Code code = file.next(line);
+    if (code == Code::NoMoreRecords) return succeed();
+    if (!failed(code)) code = step(line);
+    if (failed(code)) return code;
+  }
+}
+
 }  // namespace dialisis

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/data/line_file.h"
 #include "platform/data/view.h"
 
 namespace dialisis {
@@ -13,6 +14,8 @@ using RecordStep = std::function<Code()>;
 // there is no key. Reads ahead and yields. Stops at the first failure, the step's or a read's, and
 // gives it; the end of the records is no failure.
 Code forEachRecord(KeyedFile& file, const Key* order, const Filter& filter, const RecordStep& step);
+// The same with each line of an open file, from its first.
+Code forEachLine(LineFile& file, const std::function<Code(std::string& line)>& step);
 
 // KeyedFile::lookUp for a step: a record that is not there leaves the buffer clear and is no
 // failure.

@@ -6,6 +6,7 @@
 #include "incentive/billing_labs.h"
 #include "incentive/confederation.h"
 #include "incentive/form.h"
+#include "incentive/imports.h"
 #include "incentive/locals.h"
 #include "incentive/mass_delete.h"
 #include "incentive/notices.h"
@@ -92,7 +93,8 @@ Control IncentiveList::taskButtons() {
       button("Act&ualizar Laboratorios (Facturación)", [this] { updateBilling(); }).icon(Icon::Run),
       button("       I&nforme Anual", [this] { printYear(); }).icon(Icon::Print),
       button("Borrado &Masivo", [this] { deleteAll(); }).icon(Icon::Delete),
-      // The reports and the import of results go here.
+      button("Importació&n Masiva Resultados", IMPMASIVAINCENTIVOS).icon(Icon::Import),
+      // The reports go here.
       stretch(),
       button("Req. (Parte &1)", WINREQUERIMIENTOS).icon(Icon::Help),
       button("Req. (Parte &2)", WINREQUERIMIENTOS2).icon(Icon::Help),

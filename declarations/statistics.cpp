@@ -1,7 +1,5 @@
 #include "declarations/statistics.h"
 
-#include <span>
-
 #include "declarations/indicator_lines.h"
 #include "frame/code_lookup.h"
 #include "platform/dictionary/billing_lines.h"
@@ -22,8 +20,7 @@ class StatisticsWindow {
   CodeTable insurerTable();
   Control figure(std::string label, Number Indicators::*figure, Picture picture,
                  std::string suffix = "");
-  Controls figuresAboveZero(std::span<const IndicatorLine> lines, Picture picture,
-                            std::string suffix = "");
+  Control figureAboveZero(IndicatorLine line, Picture picture, std::string suffix = "");
   Control results();
 
   void open();
@@ -75,40 +72,39 @@ Control StatisticsWindow::figure(std::string label, Number Indicators::*figure, 
   return display(std::move(label), text, kFigureWidth).align(Align::Right);
 }
 
-Controls StatisticsWindow::figuresAboveZero(std::span<const IndicatorLine> lines, Picture picture,
-                                            std::string suffix) {
-  Controls figures;
-  for (const IndicatorLine& line : lines) {
-    figures.push_back(figure(line.shown, line.figure, picture, suffix).visibleWhen([this, &line] {
-      return results_.*line.figure > 0;
-    }));
-  }
-  return figures;
+Control StatisticsWindow::figureAboveZero(IndicatorLine line, Picture picture, std::string suffix) {
+  return figure(line.shown, line.figure, picture, suffix).visibleWhen([this, line] {
+    return results_.*line.figure > 0;
+  });
 }
 
+// One grid, so that the figures of its three groups line up.
 Control StatisticsWindow::results() {
+  std::vector<Controls> rows;
   const Control mortality =
-      fields({chronic_, deaths_,
-              figure("Indicador de mortalidad.......:   ", &Indicators::EstMortalidad, "@n_6.2",
-                     " %")})
-          .visibleWhen([this] { return results_.EstCronicos > 0; });
-
-  Controls counts = figuresAboveZero(kAccessLines, {});
-  counts.insert(counts.begin(),
-                figure(kLaboratoryTotalLine.shown, kLaboratoryTotalLine.figure, {}));
-  const Controls percentages = figuresAboveZero(kPercentageLines, "@n6.2", " %");
-
-  Controls serology;
-  for (const IndicatorLine& line : kSerologyLines) {
-    serology.push_back(figure(line.shown, line.figure, "@n_6"));
+      figure("Indicador de mortalidad.......:   ", &Indicators::EstMortalidad, "@n_6.2", " %");
+  for (const Control& cell : {chronic_, deaths_, mortality}) {
+    rows.push_back({cell.visibleWhen([this] { return results_.EstCronicos > 0; })});
   }
-  const auto titres = serology.begin() + std::ssize(serology) / 2;
 
-  return column({mortality, separator(), row({fields(counts), stretch(), fields(percentages)}),
-                 separator(), heading("SEROLOGIA"),
-                 row({fields({serology.begin(), titres}), stretch(),
-                      fields({titres, serology.end()})})})
-      .visibleWhen([this] { return computed_; });
+  rows.push_back({separator()});
+  rows.push_back({figure(kLaboratoryTotalLine.shown, kLaboratoryTotalLine.figure, {})});
+  static_assert(std::size(kAccessLines) == std::size(kPercentageLines));
+  for (size_t i = 0; i < std::size(kAccessLines); ++i) {
+    rows.push_back({figureAboveZero(kAccessLines[i], {}),
+                    figureAboveZero(kPercentageLines[i], "@n6.2", " %")});
+  }
+
+  rows.push_back({separator()});
+  rows.push_back({heading("SEROLOGIA")});
+  const size_t half = std::size(kSerologyLines) / 2;
+  for (size_t i = 0; i < half; ++i) {
+    const IndicatorLine& positives = kSerologyLines[i];
+    const IndicatorLine& titres = kSerologyLines[half + i];
+    rows.push_back({figure(positives.shown, positives.figure, "@n_6"),
+                    figure(titres.shown, titres.figure, "@n_6")});
+  }
+  return grid(rows).visibleWhen([this] { return computed_; });
 }
 
 void StatisticsWindow::run() {
@@ -122,9 +118,10 @@ void StatisticsWindow::run() {
   // Before the window is laid out, so that these two labels get their room.
   namePeriods();
   window_.onOpen = [this] { open(); };
-  window_.run(column({row({advice.width(50), stretch(), ticks_}),
-                      row({insurer_.control(), period_}), separator(), compute_, results(),
-                      row({stretch(), printButton, window_.exitButton()})}));
+  window_.run(
+      column({row({advice.width(50), stretch(), ticks_}), row({insurer_.control(), period_}),
+              separator(), row({stretch(), compute_, stretch()}), separator(), results(),
+              row({stretch(), printButton, window_.exitButton()})}));
 }
 
 void StatisticsWindow::open() {

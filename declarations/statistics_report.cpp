@@ -11,19 +11,22 @@ namespace {
 constexpr char kTitle[] = "Reporte Estadístico";
 const Picture kCount = "@n_5";
 const Picture kPercentage = "@n6.2";
+const PrintedTable kFigures{.columns = {{}, {"", 40, Align::Right}, {"", 25, Align::Right}},
+                            .fontSize = 10,
+                            .rowHeight = 7};
 
-Band line(const char* label, Number figure, const Picture& picture, Printed periods = {}) {
-  return Band().space(1).row({Printed(label).width(125), periods.right().width(35),
-                              Printed(figure, picture).bold().right()});
+Band line(const char* label, Number figure, const Picture& picture, const Printed& periods = {}) {
+  return kFigures.row({label, periods, Printed(figure, picture).bold()});
 }
 
 Band mortality(const Indicators& figures) {
-  const Printed periods = Printed(figures.EstDesde, "@d14").then(" - ");
+  const Printed periods =
+      Printed(figures.EstDesde, "@d14").then(" - ").then(figures.EstHasta, "@d14b");
   return line("Total Pacientes en tratamiento CRÓNICO durante el periodo.....:",
               figures.EstCronicos, kCount, {figures.EstHasta, "@d14b"})
       .add(
           line("Total Decesos entre los periodos ................................................:",
-               figures.EstDecesos, kCount, Printed(periods).then(figures.EstHasta, "@d14b")))
+               figures.EstDecesos, kCount, periods))
       .add(line(
           "Indicador de mortalidad .............................................................:",
           figures.EstMortalidad, kPercentage));
@@ -34,14 +37,14 @@ Band body(const Indicators& figures) {
   const auto add = [&](const IndicatorLine& named, const Picture& picture) {
     band.add(line(named.printed, figures.*named.figure, picture));
   };
-  band.space(2).rule().space(1);
+  band.space(6);
   add(kLaboratoryTotalLine, kCount);
   for (const IndicatorLine& access : kAccessLines) {
     if (figures.*access.figure > 0) add(access, kCount);
   }
-  band.space(2).rule().space(1);
+  band.space(6);
   for (const IndicatorLine& share : kPercentageLines) add(share, kPercentage);
-  band.space(3).section("SEROLOGIA:");
+  band.space(6).section("SEROLOGIA:");
   for (const IndicatorLine& serology : kSerologyLines) add(serology, kCount);
   return band;
 }

@@ -83,7 +83,7 @@ Control IncentiveList::content() {
       entry("&Periodo:", periodo_, "@d14b").onAccept([this] { Loc.UltimoPeriodo = periodo_; });
   return column({row({period, insurer_.control(), filterButton_, allButton_}),
                  row({window_.listWithTabs(), taskButtons()}),
-                 window_.buttons({display("Total registros:", total_, "@n_5")})});
+                 window_.buttons({display("Total registros:", total_, "@n_5").width(7)})});
 }
 
 Control IncentiveList::taskButtons() {

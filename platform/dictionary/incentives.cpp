@@ -15,7 +15,8 @@ ProvlabFile::ProvlabFile(FileNames names, IncRecord& record)
                       {record.CodigoCentro, record.NOMBREPAC, record.Periodo}),
       ByInsurerAndPeriod(
           this, "ByInsurerAndPeriod", Key::ForFilter,
-          {record.CodigoCentro, record.CodigoMutual, record.Periodo, record.NOMBREPAC}) {}
+          {record.CodigoCentro, record.CodigoMutual, record.Periodo, record.NOMBREPAC}),
+      ByCentre(this, "ByCentre", Key::ForFilter, {record.CodigoCentro}) {}
 
 IncRecord PAM5;
 ProvlabFile PROVLAB({"PROVLAB", "PAM5"}, PAM5);

@@ -91,6 +91,8 @@ struct ProvlabFile : KeyedFile {
   ProvlabFile(FileNames names, IncRecord& record);
   Key KeyUnica, KeyPeriodo, KeyPaciente;
   Key ByCentreAndPeriod, ByCentreAndName, ByInsurerAndPeriod;
+  // The narrowest, for counting all the records of a centre.
+  Key ByCentre;
 };
 extern IncRecord PAM5;
 extern ProvlabFile PROVLAB;

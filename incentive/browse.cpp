@@ -93,8 +93,7 @@ Control IncentiveList::taskButtons() {
       button("Act&ualizar Laboratorios (Facturación)", [this] { updateBilling(); }).icon(Icon::Run),
       button("       I&nforme Anual", [this] { printYear(); }).icon(Icon::Print),
       button("Borrado &Masivo", [this] { deleteAll(); }).icon(Icon::Delete),
-      button("Importació&n Masiva Resultados", IMPMASIVAINCENTIVOS).icon(Icon::Import),
-      // The reports go here.
+      button("Importación Masiva &Resultados", IMPMASIVAINCENTIVOS).icon(Icon::Import),
       stretch(),
       button("Req. (Parte &1)", WINREQUERIMIENTOS).icon(Icon::Help),
       button("Req. (Parte &2)", WINREQUERIMIENTOS2).icon(Icon::Help),

@@ -75,7 +75,7 @@ class ButtonDrawer : public ClickedDrawer<QPushButton> {
     // Qt sets a caption hard against its icon.
     self.setText(view().icon == Icon::None || caption.isEmpty() ? caption : " " + caption);
     if (isDay()) return setRole(self, view().style == Style::Flat ? "flat" : "marked");
-    if (!isTool()) return;
+    if (!isTool()) return setRole(self, roleOf(view().style, ""));
     setRole(self, "tool");
     if (view().tip.empty()) self.setToolTip(plainTip(qt(view().name)));
   }

@@ -23,7 +23,10 @@ class LabelDrawer : public DrawerOf<PlainLabel> {
  private:
   void draw() override {
     setRole(self, roleOf(view().style, ""));
-    self.setAlignment(alignmentOf(view().align));
+    // Lines kept for a text that comes later fill from the top.
+    const Qt::Alignment alignment = alignmentOf(view().align);
+    self.setAlignment(view().lines ? (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop
+                                   : alignment);
     self.setText(qt(view().caption));
     if (view().lines) self.setMinimumHeight(view().lines * self.fontMetrics().lineSpacing());
   }

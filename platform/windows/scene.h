@@ -78,7 +78,7 @@ enum class Style {
   Note,
   // Large and red.
   Alert,
-  // Of a label, or of an entry's prompt.
+  // Of a label, or of an entry's prompt; red also of a button.
   Red,
   Blue,
   Green,

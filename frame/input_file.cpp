@@ -1,5 +1,6 @@
 #include "frame/input_file.h"
 
+#include "frame/warnings.h"
 #include "platform/system/disk.h"
 #include "platform/windows/message.h"
 
@@ -36,6 +37,18 @@ WorkCopy makeWorkCopy(FileUse& files, File& workFile, std::string_view source) {
     return copyFile(source, workFile.physicalName());
   });
   return failed(code) ? failure : WorkCopy::Made;
+}
+
+bool copyChosenFile(FileUse& files, File& workFile, std::string_view path,
+                    const WorkCopyTexts& texts) {
+  if (!fileExists(path)) {
+    message(texts.noSuchFile);
+    return false;
+  }
+  const WorkCopy copy = makeWorkCopy(files, workFile, path);
+  if (copy == WorkCopy::Made) return true;
+  reportFailure(copy == WorkCopy::OldOneStays ? texts.oldOneStays : texts.notCopied);
+  return false;
 }
 
 Code renewWorkFile(FileUse& files, File& workFile) {

@@ -35,6 +35,15 @@ enum class WorkCopy {
 // A failure leaves the old copy.
 [[nodiscard]] WorkCopy makeWorkCopy(FileUse& files, File& workFile, std::string_view source);
 
+struct WorkCopyTexts {
+  const char* noSuchFile;
+  const char* oldOneStays;
+  const char* notCopied;
+};
+// The same for the path that the user gave. False after showing the text for what went wrong.
+[[nodiscard]] bool copyChosenFile(FileUse& files, File& workFile, std::string_view path,
+                                  const WorkCopyTexts& texts);
+
 // Removes a work file of `files` and opens it anew, empty. Fails while another station uses it.
 Code renewWorkFile(FileUse& files, File& workFile);
 

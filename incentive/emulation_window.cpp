@@ -16,13 +16,22 @@ namespace dialisis {
 namespace {
 
 constexpr char kFolder[] = "CtrlEmu";
-constexpr int kLineWidth = 110;
+constexpr int kLineWidth = 130;
 constexpr char kClarification[] =
     "Aclaración: Se recuerda que Pami solo considera para el Acceso Vascular definitivo a aquellos "
     "pacientes que lo posean\npor un plazo > a los 90 dias.";
 
 // Outlives the window, for the report.
 EmulationAnalysis::Lines LineaInforme;
+
+// From `first` to just before `end`, leaving no gaps for the empty ones.
+std::string filledLines(int first, int end) {
+  std::string text;
+  for (int i = first; i < end; ++i) {
+    if (!LineaInforme[i].empty()) text += (text.empty() ? "" : "\n") + LineaInforme[i];
+  }
+  return text;
+}
 
 void reportCopyFailure(WorkCopy copy) {
   const Code code = lastError().code;
@@ -50,8 +59,10 @@ class AnalysisWindow {
 
   Procedure window_{"ANALIZA ARCHIVO DE PRE-EMULACIÓN", {CtEmula}};
   std::string path_;
-  // One for each line of the analysis.
-  Controls labels_;
+  const Control header_ = heading("").width(kLineWidth);
+  const Control counts_ = label("").width(kLineWidth).lines(1 + EmulationAnalysis::kCounts);
+  const Control indicators_ = label("").width(kLineWidth).lines(EmulationAnalysis::kIndicators);
+  const Control verdict_ = heading("").width(kLineWidth);
   const Control print_ = button("&Imprimir", IMPRIMEANALIZAEMULA).icon(Icon::Print).visible(false);
 };
 
@@ -67,16 +78,10 @@ void AnalysisWindow::run() {
 }
 
 Control AnalysisWindow::results() {
-  while (labels_.size() < LineaInforme.size()) {
-    labels_.push_back(label("").width(kLineWidth).visible(false));
-  }
-  labels_.front().style(Style::Heading);
-  labels_.back().style(Style::Heading);
-  const auto indicators = labels_.begin() + EmulationAnalysis::kFirstIndicatorLine;
-  Controls continuation(indicators, labels_.end());
-  continuation.insert(continuation.end(), {separator(), label(kClarification).style(Style::Note)});
-  return column({labels_.front(), sheet({tab("Informe", Controls(labels_.begin() + 1, indicators)),
-                                         tab("Continuación", continuation)})});
+  return column(
+      {header_, sheet({tab("Informe", {counts_}),
+                       tab("Continuación", {indicators_, verdict_, separator(),
+                                            label(kClarification).style(Style::Note)})})});
 }
 
 void AnalysisWindow::analyse() {
@@ -91,9 +96,12 @@ void AnalysisWindow::analyse() {
   });
   if (failed(code)) return reportFailure("No se pudo leer el archivo... abortando");
   LineaInforme = analysis.lines();
-  for (size_t i = 0; i < labels_.size(); ++i) {
-    labels_[i].caption(LineaInforme[i]).visible(!LineaInforme[i].empty());
-  }
+  constexpr int kFirstIndicator = EmulationAnalysis::kFirstIndicatorLine;
+  header_.caption(LineaInforme.front());
+  counts_.caption(filledLines(1, kFirstIndicator));
+  indicators_.caption(
+      filledLines(kFirstIndicator, kFirstIndicator + EmulationAnalysis::kIndicators));
+  verdict_.caption(LineaInforme.back());
   print_.visible(true);
 }
 

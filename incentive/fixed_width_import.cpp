@@ -15,6 +15,11 @@ namespace {
 
 const std::string kWorkbook = "FORMATO55.xlsx";
 
+constexpr WorkCopyTexts kCopyTexts{
+    .noSuchFile = "Seleccione un archivo válido...",
+    .oldOneStays = "Error al remover archivo anterior de proceso..  abortando",
+    .notCopied = "Error al transferir archivo a la carpeta de trabajo..  abortando"};
+
 Code fetchWorkbook() {
   std::string url;
   if (const Code code = updateServerUrl("/actualizaciones/" + kWorkbook, url); failed(code)) {
@@ -40,7 +45,6 @@ class FixedWidthImport {
  private:
   void downloadWorkbook();
   void import();
-  bool copyChosenFile();
   // Each of these two is false when it has closed the window.
   bool begin(Transaction& transaction);
   bool checkFile();
@@ -58,7 +62,7 @@ void FixedWidthImport::run() {
   window_.run(column(
       {label("Para proceder a importar  la información correspondiente a los \"Incentivos\", "
              "deberá generar\nun archivo plano (texto) respetando la estructura siguiente:"),
-       row({button("&Descargar Archivo", [this] { downloadWorkbook(); }).icon(Icon::Export),
+       row({button("&Descargar Archivo", [this] { downloadWorkbook(); }).icon(Icon::Import),
             stretch()}),
        separator(),
        fileEntry({.prompt = "&Archivo:",
@@ -66,7 +70,7 @@ void FixedWidthImport::run() {
                   .dialogTitle = "Seleccione el archivo",
                   .kinds = "All Files|*.txt",
                   .inCapitals = true}),
-       row({stretch(), button("&Importar", [this] { import(); }).icon(Icon::Import),
+       row({stretch(), button("&Importar", [this] { import(); }).icon(Icon::Run),
             window_.exitButton()})}));
 }
 
@@ -81,24 +85,12 @@ void FixedWidthImport::downloadWorkbook() {
 }
 
 void FixedWidthImport::import() {
-  if (copyChosenFile() && checkFile()) addRecords();
-}
-
-bool FixedWidthImport::copyChosenFile() {
-  if (!fileExists(path_)) {
-    message("Seleccione un archivo válido...");
-    return false;
-  }
-  const WorkCopy copy = makeWorkCopy(window_.files, InterfaseInc55, path_);
-  if (copy == WorkCopy::Made) return true;
-  reportFailure(copy == WorkCopy::OldOneStays
-                    ? "Error al remover archivo anterior de proceso..  abortando"
-                    : "Error al transferir archivo a la carpeta de trabajo..  abortando");
-  return false;
+  if (copyChosenFile(window_.files, InterfaseInc55, path_, kCopyTexts) && checkFile()) addRecords();
 }
 
 bool FixedWidthImport::begin(Transaction& transaction) {
-  if (!failed(transaction.begin({PROVLAB}))) return true;
+  // The patients are only read, but would otherwise be locked and unlocked for every line.
+  if (!failed(transaction.begin({PROVLAB, Pacientes}))) return true;
   window_.PROC_DESHACERYSALIR(
       "Error al loguear tablas para iniciar la transaccion indicada ... abortando");
   return false;
@@ -118,15 +110,15 @@ bool FixedWidthImport::checkFile() {
 void FixedWidthImport::addRecords() {
   Transaction transaction;
   if (!begin(transaction)) return;
-  bool addFailed = false;
-  const Fault fault = pass([&](const ImportLine& line) -> Fault {
+  const Fault fault = pass([](const ImportLine& line) -> Fault {
     if (const Fault wrongValue = readFixedWidthResults(line)) return wrongValue;
-    addFailed = failed(PROVLAB.add());
-    if (!addFailed) return std::nullopt;
+    if (!failed(PROVLAB.add())) return std::nullopt;
     return "Error al agregar registro nro.: " + std::to_string(line.number) + " ABORTANDO";
   });
-  if (addFailed) return window_.PROC_DESHACERYSALIR(*fault);
-  // The lines before a failed check stay.
+  // The lines before a failed check stay; those before a failed read or add do not.
+  const Code last = lastError().code;
+  if (fault && failed(last) && last != Code::RecordNotFound)
+    return window_.PROC_DESHACERYSALIR(*fault);
   if (failed(transaction.commit())) {
     return window_.PROC_ERRORTRANSACCION("No se pudo guardar la importación");
   }

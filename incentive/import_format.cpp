@@ -73,10 +73,20 @@ const std::string kExampleStart =
     "129;23;4;68.20;65.10;853.80;609;";
 const std::string kExampleEnd = "196;87.30;0;0;3000;0;3500;187.10";
 
+// The codes of a list stand under the first of them.
+std::string indented(std::string type) {
+  const std::string margin(18, ' ');
+  for (size_t end = type.find('\n'); end != type.npos; end = type.find('\n', end + 1)) {
+    type.insert(end + 1, margin);
+  }
+  return type;
+}
+
 Control shown(std::span<const Description> fields) {
   std::vector<std::vector<std::string>> rows;
-  for (const Description& field : fields) rows.push_back({field.shownName, field.shownType});
-  return table({{.width = 36}, {.width = 66}}, std::move(rows));
+  for (const Description& field : fields)
+    rows.push_back({field.shownName, indented(field.shownType)});
+  return table({{.width = 36}, {.width = 80}}, std::move(rows));
 }
 
 void printDescription(ReportRun& run) {
@@ -90,7 +100,7 @@ void printDescription(ReportRun& run) {
       .section("Campos Obligatorios (orden y tipo de campo):");
   for (const auto fields : {std::span<const Description>(kRequired), {kOthers}}) {
     for (const Description& field : fields) {
-      band.add(table.row({field.printedName, field.printedType}));
+      band.add(table.row({field.printedName, indented(field.printedType)}));
     }
   }
   run.print(band.section("EJEMPLO DE REGISTRO:").fontSize(9).line(kExampleStart).line(kExampleEnd));
@@ -110,7 +120,7 @@ void WINFORMATOARCHIVO() {
       column({row({required, shown(kOthers).visibleWhen([&] { return wide; })}),
               label("Ejemplo de Registro:\n" + kExampleStart + kExampleEnd).style(Style::Note),
               row({button("&Otros Items", [&] { wide = !wide; }).icon(Icon::Add),
-                   button("&MUY IMPORTANTE !!!", WINMUYIMPORTANTE).icon(Icon::Help), stretch(),
+                   button("&MUY IMPORTANTE !!!", WINMUYIMPORTANTE).style(Style::Red), stretch(),
                    button("&Imprimir", IMPFORMATOARCH).icon(Icon::Print), window.exitButton()})}));
 }
 

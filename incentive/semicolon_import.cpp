@@ -8,10 +8,14 @@
 #include "platform/dictionary/incentives.h"
 #include "platform/dictionary/insurers.h"
 #include "platform/dictionary/work_files.h"
-#include "platform/system/disk.h"
 
 namespace dialisis {
 namespace {
+
+constexpr WorkCopyTexts kCopyTexts{
+    .noSuchFile = "Por favor especifique el archivo a procesar ...",
+    .oldOneStays = "Error al remover TXT de procesos... abortando",
+    .notCopied = "Error al recuperar TXT para efectivizar el proceso solicitado ... abortando"};
 
 std::string notAdded() {
   return "Error al agregar Registro en tabla Incentivos |Puede ser que el informe del paciente, "
@@ -27,7 +31,6 @@ class SemicolonImport {
  private:
   CodeLookup lookup(std::string prompt, Ref code, CodeTable table);
   void process();
-  bool copyChosenFile();
   void addRecords();
   // Both roll back and close the window: for a line that fails a check, and for a file's error.
   void refuse(std::string fault);
@@ -69,7 +72,7 @@ void SemicolonImport::run() {
              "plano (texto)"),
        separator(), entries,
        row({button("&Formato Archivo Importación", WINFORMATOARCHIVO).icon(Icon::Help), stretch(),
-            button("Procesar &Información", [this] { process(); }).icon(Icon::Import),
+            button("Procesar &Información", [this] { process(); }).icon(Icon::Run),
             window_.exitButton()})}));
 }
 
@@ -79,21 +82,7 @@ void SemicolonImport::process() {
     message("Ingrese el periodo sobre el cual desea procesar la importación de datos");
     return window_[scope_.period].focus();
   }
-  if (copyChosenFile()) addRecords();
-}
-
-bool SemicolonImport::copyChosenFile() {
-  if (!fileExists(path_)) {
-    message("Por favor especifique el archivo a procesar ...");
-    return false;
-  }
-  const WorkCopy copy = makeWorkCopy(window_.files, Padron1, path_);
-  if (copy == WorkCopy::Made) return true;
-  reportFailure(
-      copy == WorkCopy::OldOneStays
-          ? "Error al remover TXT de procesos... abortando"
-          : "Error al recuperar TXT para efectivizar el proceso solicitado ... abortando");
-  return false;
+  if (copyChosenFile(window_.files, Padron1, path_, kCopyTexts)) addRecords();
 }
 
 void SemicolonImport::addRecords() {

@@ -123,6 +123,9 @@ class KeyedFile : public File {
 
   // The new record becomes the current one; after a failure none is.
   Code add();
+  // Adds the current record of `source` exactly as it is stored, even values that its fields cannot
+  // hold. This file's fields must be among those of `source`, in the same order.
+  Code addCopyOf(const KeyedFile& source);
   // Writes the fields that changed since the current record was read, and nothing when none did.
   // RecordNotFound when there is no current record or another station deleted it.
   Code put();

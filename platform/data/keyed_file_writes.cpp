@@ -30,6 +30,16 @@ Code writeOneRecord(Query& query) {
   return query.rowsChanged() > 0 ? Code::Ok : fail(Code::RecordNotFound);
 }
 
+Code insert(KeyedFile::State& state, Row& row) {
+  Store& store = *state.store;
+  Query query = store.table().query(state.layout()->insertSql);
+  if (const Code code = writeOneRecord(query.bind(row.cells)); failed(code)) return code;
+  row.id = query.idAdded();
+  store.noteAdded(row.id);
+  state.current.take(row, store);
+  return succeed();
+}
+
 Code checkCurrentStands(KeyedFile::State& state) {
   const Row& current = state.current.row();
   if (const Code code = state.store->table().read(current.id, state.incoming); failed(code)) {
@@ -67,13 +77,27 @@ Code KeyedFile::add() {
     if (!storable(field.variable)) return doesNotFit(field);
     row.cells.push_back(cellOf(field.variable));
   }
-  Store& store = *state_->store;
-  Query query = store.table().query(state_->layout()->insertSql);
-  if (const Code code = writeOneRecord(query.bind(row.cells)); failed(code)) return code;
-  row.id = query.idAdded();
-  store.noteAdded(row.id);
-  state_->current.take(row, store);
-  return succeed();
+  return insert(*state_, row);
+}
+
+Code KeyedFile::addCopyOf(const KeyedFile& source) {
+  state_->current.forget();
+  if (const Code code = startWrite(*state_); failed(code)) return code;
+  if (!source.state().current.exists()) return fail(Code::RecordNotFound);
+  const std::vector<Cell>& stored = source.state().current.row().cells;
+  const Fields& offered = source.fields();
+  Row& row = state_->incoming;
+  row.cells.clear();
+  auto alike = offered.begin();
+  for (const Field& field : fields()) {
+    alike = std::ranges::find(alike, offered.end(), field.label, &Field::label);
+    if (alike == offered.end()) return fail(Code::InvalidFile);
+    row.cells.push_back(stored[alike - offered.begin()]);
+  }
+  if (const Code code = insert(*state_, row); failed(code)) return code;
+  const std::vector<Cell>& added = state_->current.row().cells;
+  for (size_t i = 0; i < added.size(); ++i) load(added[i], fields()[i].variable);
+  return Code::Ok;
 }
 
 Code KeyedFile::put() {

@@ -62,6 +62,7 @@ const char* roleOf(Style style, const char* otherwise) {
     case Style::Red: return "red";
     case Style::Blue: return "blue";
     case Style::Green: return "green";
+    case Style::Underlined: return "underlined";
     default: return otherwise;
   }
 }

@@ -34,6 +34,7 @@ QLabel[role=alert] { font-size: 20px; font-weight: bold; color: $danger; }
 QLabel[role=red] { color: $danger; }
 QLabel[role=blue] { color: $blue; }
 QLabel[role=green] { color: $good; }
+QLabel[role=underlined] { text-decoration: underline; }
 QLabel[role=display] { background: $shade; border-radius: 3px; }
 QLabel[role=cell] { background: white; }
 QLabel[role=cellBold] { background: white; font-weight: bold; }

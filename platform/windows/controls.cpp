@@ -42,6 +42,7 @@ Control Control::align(Align align) const { return with(*this, node_->view.align
 Control Control::width(int characters) const { return with(*this, node_->view.width, characters); }
 Control Control::lines(int lines) const { return with(*this, node_->view.lines, lines); }
 Control Control::horizontal() const { return with(*this, node_->view.horizontal, true); }
+Control Control::unseen() const { return with(*this, node_->unseen, true); }
 Control Control::required() const { return with(*this, node_->required, true); }
 Control Control::onAccept(Action action) const { return with(*this, node_->onAccept, action); }
 

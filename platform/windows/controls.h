@@ -46,6 +46,8 @@ class Control {
 
   Control visible(bool visible) const;
   Control visibleWhen(Condition condition) const;
+  // For a button: it is never drawn and takes no focus, yet press() works it.
+  Control unseen() const;
   Control enabled(bool enabled) const;
   Control enabledWhen(Condition condition) const;
   // Tab passes over a read-only control.

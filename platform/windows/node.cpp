@@ -67,7 +67,7 @@ bool Node::isUsable() const {
 bool Node::takesFocus() const {
   return (holdsValue() || is(ControlKind::Button) || is(ControlKind::List) ||
           is(ControlKind::Sheet)) &&
-         isUsable();
+         !unseen && isUsable();
 }
 
 bool Node::isInFront() const {
@@ -106,7 +106,7 @@ bool Node::takeChoice(int index) {
 ControlView Node::draw() const {
   ControlView drawn = view;
   if (drawn.name.empty()) drawn.name = nameOf(view);
-  drawn.visible = holds(isVisible);
+  drawn.visible = !unseen && holds(isVisible);
   drawn.enabled = holds(isEnabled);
   if (computed) drawn.text = computed();
   if (variable.bound()) drawValue(*this, drawn);

@@ -19,6 +19,7 @@ struct Control::Node {
   Condition isVisible;
   Condition isEnabled;
   bool required = false;
+  bool unseen = false;
   Action onAccept;
   std::function<bool(const Input&)> onInput;
 

@@ -82,6 +82,7 @@ enum class Style {
   Red,
   Blue,
   Green,
+  Underlined,
   // A button without a frame, and the one of those that stands out: the calendar's days.
   Flat,
   Marked,

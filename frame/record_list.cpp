@@ -37,6 +37,11 @@ Column Column::under(std::string group) && {
   return std::move(*this);
 }
 
+Column Column::centred() && {
+  view.align = Align::Centre;
+  return std::move(*this);
+}
+
 RecordList::RecordList(Procedure& window, ListKnobs knobs)
     : window_(window),
       knobs_(std::move(knobs)),

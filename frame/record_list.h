@@ -35,6 +35,7 @@ struct Column {
   static Column mark(Condition isMarked);
   // Neighbouring columns under the same heading make a group.
   Column under(std::string group) &&;
+  Column centred() &&;
 
   ColumnView view;
   std::function<Value()> value;

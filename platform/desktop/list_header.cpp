@@ -43,10 +43,14 @@ ListHeader::ListHeader(std::vector<ColumnView> columns)
     if (!column.icon) raise(i, Declared, widthOf(declared, *this) + kMargins);
   }
   for (int first = 0; first < count; first = groupEnd(first)) {
-    const int last = groupEnd(first) - 1;
+    const int end = groupEnd(first);
     int missing = room(columns_[first].group);
-    for (int i = first; i < last; ++i) missing -= claims_[i][Least];
-    raise(last, Least, missing);
+    for (int i = first; i < end; ++i) missing -= claims_[i][Least];
+    for (int i = first; i < end; ++i) {
+      const int share = missing / (end - i);
+      raise(i, Least, claims_[i][Least] + share);
+      missing -= share;
+    }
   }
 }
 

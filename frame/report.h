@@ -74,6 +74,8 @@ struct ReportKnobs {
   // read any file, the view's own too.
   Step detail;
   Step once;
+  // After the warning of a read error, which ends the reading as if the view had no more.
+  std::function<void()> onReadError;
   // When there are pages to preview, those of a cancelled run included.
   std::function<void()> beforePreview;
   // With the files closed, after every run that got past the question and did not fail.

@@ -50,7 +50,10 @@ void ReportReading::readBurst() {
 void ReportReading::REP_LEERSIGUIENTE() {
   const Code code = view_.next();
   if (!failed(code)) return REP_PROGRESO();
-  if (code != Code::NoMoreRecords) AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, knobs_.file.label());
+  if (code != Code::NoMoreRecords) {
+    AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, knobs_.file.label());
+    if (knobs_.onReadError) knobs_.onReadError();
+  }
   finish();
 }
 

@@ -1,0 +1,85 @@
+#include "orders_billing/service_orders_update.h"
+
+#include "platform/system/disk.h"
+#include "tests/orders_billing/orders_fixture.h"
+#include "tests/support/http_server.h"
+
+namespace dialisis {
+namespace {
+
+constexpr char kPublished[] = "/pamops/PamOps.tps";
+
+// The server's file has the fixture's orders; the centre has since corrected one to number 35.
+class OrdersUpdate : public OrdersStation {
+ protected:
+  OrdersUpdate() {
+    otherStation.run("UPDATE PAMIOPS SET OP = 35 WHERE OP = 34");
+    setServer(server.url());
+  }
+
+  static void setServer(const std::string& url) {
+    writeBytes("dialisis.ini", "[Actualizaciones]\nServidor=" + url);
+  }
+
+  void expectUpdateFails(const std::string& why) {
+    user.open(PAMIOPSAUT).press("Actualizar Ops").dismiss(why);
+    EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("35|7001"), HasSubstr("PEÑA"))) << why;
+    EXPECT_FALSE(fileExists("PamOps.descarga")) << why;
+    user.press("Salir");
+  }
+
+  const std::string published = readBytes("PamOps.tps");
+  HttpServer server;
+};
+
+TEST_F(OrdersUpdate, ReplacesTheOrdersAndRestartsTheListOnItsOwn) {
+  server.serve(kPublished, published);
+  int32_t firstResponse = 0;
+  user.open([&] {
+    PAMIOPSAUT();
+    firstResponse = GlobalResponse;
+  });
+  user.press("Actualizar Ops").dismiss("El archivo fue actualizado ... ");
+  EXPECT_EQ(firstResponse, RESP_CANCELADO) << "the first call has returned";
+  EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("34|7001"), HasSubstr("PEÑA")));
+  EXPECT_FALSE(fileExists("PamOps.descarga"));
+
+  user.press("Salir").open(PAMIOPSAUT);
+  EXPECT_EQ(user.message(), "");
+}
+
+TEST_F(OrdersUpdate, FailedDownloadSaysWhyAndKeepsTheOrders) {
+  expectUpdateFails("El servidor no tiene el archivo");
+  server.serveCutShort(kPublished, published);
+  expectUpdateFails("La descarga quedó incompleta");
+  setServer(HttpServer().url());
+  expectUpdateFails("No se pudo conectar con el servidor");
+  setServer("");
+  expectUpdateFails("Falta indicar Servidor");
+}
+
+TEST_F(OrdersUpdate, WhatIsNoOrdersFileIsRefused) {
+  otherStation.run("INSERT INTO Centros (Codigo) VALUES (105)");
+  for (const std::string& bytes :
+       {std::string("<html>En mantenimiento</html>"), std::string(),
+        published.substr(0, published.size() / 2), readBytes("Centros.db")}) {
+    server.serve(kPublished, bytes);
+    expectUpdateFails("Lo descargado no es un archivo de órdenes de prestación");
+  }
+}
+
+TEST_F(OrdersUpdate, FileInUseIsNeitherReplacedNorRemoved) {
+  server.serve(kPublished, published);
+  InUse anotherStation;
+  ASSERT_EQ(anotherStation.acquire("PamOps.tps", InUse::Shared), Code::Ok);
+  expectUpdateFails("Error al Remover archivo anterior");
+  user.open(ELIMINAPAMOPS).dismiss("Error al Remover archivo anterior");
+  EXPECT_TRUE(fileExists("PamOps.tps"));
+
+  anotherStation.release();
+  user.open(ELIMINAPAMOPS);
+  EXPECT_FALSE(fileExists("PamOps.tps"));
+}
+
+}  // namespace
+}  // namespace dialisis

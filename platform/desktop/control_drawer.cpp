@@ -7,6 +7,16 @@
 #include "platform/desktop/texts.h"
 
 namespace dialisis {
+namespace {
+
+// A shorter text keeps the room of the one before, so that no entry moves while it is being filled.
+void setPrompt(QLabel& prompt, const QString& text) {
+  if (prompt.text() == text) return;
+  prompt.setMinimumWidth(prompt.sizeHint().width());
+  prompt.setText(text);
+}
+
+}  // namespace
 
 ControlDrawer::ControlDrawer(const ControlView& view, Send send, QWidget* widget, Labels labels)
     : view_(&view), send_(std::move(send)), widget_(widget) {
@@ -14,6 +24,8 @@ ControlDrawer::ControlDrawer(const ControlView& view, Send send, QWidget* widget
   if (labels == WithPrompt && !view.prompt.empty()) {
     prompt_ = new PlainLabel;
     prompt_->setBuddy(widget);
+    // Already now: a box that starts hidden is measured only once, before it is first drawn.
+    prompt_->setText(qt(view.prompt).trimmed());
     if (view.kind == ControlKind::Entry) setRole(*prompt_, roleOf(view.style, ""));
   }
   if (!view.unit.empty()) {
@@ -25,7 +37,7 @@ ControlDrawer::ControlDrawer(const ControlView& view, Send send, QWidget* widget
 void ControlDrawer::update(const ControlView& view, Focus focus) {
   view_ = &view;
   focus_ = focus;
-  if (prompt_) prompt_->setText(qt(view.prompt).trimmed());
+  if (prompt_) setPrompt(*prompt_, qt(view.prompt).trimmed());
   if (unit_) unit_->setText(qt(view.unit).trimmed());
   if (widget_->accessibleName() != qt(view.name)) widget_->setAccessibleName(qt(view.name));
   widget_->setToolTip(plainTip(qt(view.tip)));

@@ -63,7 +63,9 @@ class DeclarationForm {
   void showRecord();
   void refreshCopies();
   void composeReason();
+  bool readyToSave();
   bool check();
+  bool checkDetail();
   bool refuse(std::string text, Ref field);
 
   Form form_{{.file = CtrolBajas,
@@ -88,11 +90,7 @@ class DeclarationForm {
 void DeclarationForm::run() {
   form_.onOpen = [this] { showRecord(); };
   form_.onRecordReplaced = [this] { refreshCopies(); };
-  form_.checks = [this] {
-    if (!check()) return false;
-    refreshCopies();
-    return true;
-  };
+  form_.checks = [this] { return readyToSave(); };
   form_.run(layout());
 }
 
@@ -138,15 +136,25 @@ void DeclarationForm::composeReason() {
   CTR5.MOTEGRESONOMBRE = MOT.Motivo.str() + (detail.empty() ? "" : " - " + detail);
 }
 
+bool DeclarationForm::readyToSave() {
+  if (!check()) return false;
+  refreshCopies();
+  // Accepting an unknown reason again opens the list, where one that needs a text may be picked.
+  return form_.acceptAll() && checkDetail();
+}
+
 bool DeclarationForm::check() {
   if (CTR5.Periodo.empty()) return refuse("Especifique el Periodo ...", CTR5.Periodo);
   CTR5.Periodo = CTR5.Periodo.firstOfMonth();
-  if (const Detail* detail = wantedDetail(); detail && CTR5.DetalleEgreso.empty()) {
-    return refuse(detail->whenBlank, CTR5.DetalleEgreso);
-  }
+  if (!checkDetail()) return false;
   if (CTR5.NROAFILIADO == 0 && CTR5.MotivoEgreso == 0) return declareNoDischarges();
   if (CTR5.FECHA.firstOfMonth() != CTR5.Periodo && !confirm(kDateOutsideQuestion)) return false;
   return CTR5.MotivoEgreso != 0 || refuse("Especifique el MOTIVO DE EGRESO...", CTR5.MotivoEgreso);
+}
+
+bool DeclarationForm::checkDetail() {
+  const Detail* detail = wantedDetail();
+  return !detail || !CTR5.DetalleEgreso.empty() || refuse(detail->whenBlank, CTR5.DetalleEgreso);
 }
 
 bool DeclarationForm::refuse(std::string text, Ref field) {

@@ -137,6 +137,15 @@ TEST_F(DischargeDeclaration, FormChecksInOrderAlsoFromTheToolbar) {
   EXPECT_THAT(stored("MOTEGRESONOMBRE, DetalleEgreso"), ElementsAre("Trasplante|"));
 }
 
+TEST_F(DischargeDeclaration, ReasonPickedWhileSavingStillNeedsItsText) {
+  startAdding().type("Periodo:", "02/2024").type("Fecha:", "10/02/2024").type("Afiliado:", "1001");
+  user.type("Motivo Egreso:", "77").press("Salir").press("Aceptar");
+  user.clickRow("Cambio de cobertura").press("Seleccionar");
+  user.dismiss("Especifique el Nombre de la Nueva Cobertura");
+  user.type("Nueva Cobertura:", "IOMA").press("Aceptar");
+  EXPECT_THAT(stored(), ElementsAre("Cambio de cobertura - IOMA"));
+}
+
 TEST_F(DischargeDeclaration, PatientWhoHasSinceChangedInsurerStaysAsDeclared) {
   declare({kCano});
   otherStation.run("UPDATE Pacientes SET CodigoMutual = 2728 WHERE NroAfiliado = 1003");

@@ -17,6 +17,12 @@ void CARGACIUDADSINTRA() {
     status = "PROCESANDO INFORMACIÓN...";
     status = loader.rebuild() ? "PROCESO FINALIZADO" : "";
   };
+  const Control process = button("&Procesar Información", rebuild).icon(Icon::Import);
+  const Control exit = browse.exitButton();
+  browse.onOpen = [&] {
+    browse.setTabOrder({process, exit});
+    browse.list.control().focus();
+  };
   browse.run(column(
       {label("Este proceso actualiza las ciudades que se utilizan en la importación de datos del "
              "paciente desde el aplicativo del Sintra\n"
@@ -24,12 +30,10 @@ void CARGACIUDADSINTRA() {
              "la carpeta de trabajo del sistema\n"
              "y se arma copiando y pegando el grupo de ciudades contenido en el archivo de códigos "
              "provisto por el Sintra"),
-       row({button("&Procesar Información", rebuild).icon(Icon::Import),
-            progress(loader.percentRead).name("Avance"),
+       row({process, progress(loader.percentRead).name("Avance"),
             display("Reg.Procesados:", loader.linesRead, "@n_10")}),
        browse.list.control(),
-       row({display("", status, "@s26").name("Estado").style(Style::Heading), stretch(),
-            browse.exitButton()})}));
+       row({display("", status, "@s26").name("Estado").style(Style::Heading), stretch(), exit})}));
 }
 
 void ESTUDIOSSINTRA() {
@@ -56,7 +60,7 @@ void CARGAPCIASSINTRA() {
 }
 
 void UPPCIASINTRA() {
-  Form form({.title = "Update Records...", .file = ProvSintraTPS});
+  Form form({.title = "Update Records...", .file = ProvSintraTPS, .keepsPlace = false});
   form.run(column(
       {fields({entry("Codigo:", PRO3.CODIGO, "@n2b"), entry("Provincia:", PRO3.PROVINCIA, "@s50")}),
        form.buttons()}));

@@ -26,6 +26,7 @@ SintraLoader::SintraLoader(Browse& browse, Knobs knobs)
 
 bool SintraLoader::rebuild() {
   linesRead = percentRead = 0;
+  refusals_.clear();
   if (!fileExists(knobs_.input.physicalName())) {
     message("No se encontró el archivo " + knobs_.input.physicalName() +
             " en la carpeta de trabajo del sistema");
@@ -33,9 +34,14 @@ bool SintraLoader::rebuild() {
   }
   if (failed(checkNobodyElseUses(browse_.files, table_))) return giveUp(kCannotEmpty);
   const bool done = replaceRecords();
-  if (!done) percentRead = 0;
   if (!browse_.hasLeft()) browse_.list.setFilter({}, RecordList::Top);
-  return done;
+  if (!done) {
+    percentRead = 0;
+    return false;
+  }
+  // Only now, so that no other station waits for the user to read them.
+  for (const std::string& refusal : refusals_) message(refusal);
+  return true;
 }
 
 bool SintraLoader::replaceRecords() {
@@ -78,10 +84,18 @@ bool SintraLoader::addLines() {
 
 bool SintraLoader::add(const SintraEntry& entry) {
   knobs_.name.assign(entry.name);
-  const Code code = Ref(knobs_.code).set(entry.code) ? table_.add() : fail(Code::InvalidValue);
-  return !failed(code) || giveUp("Error al agregar " + knobs_.subject + " |CODIGO.." + entry.code +
-                                 "|NOMBRE:  " + padRight(knobs_.name, knobs_.name.width()) + "  " +
-                                 std::to_string(static_cast<int>(code)));
+  if (!Ref(knobs_.code).set(entry.code)) {
+    refusals_.push_back(cannotAdd(entry, Code::InvalidValue));
+    return true;
+  }
+  const Code code = table_.add();
+  return !failed(code) || giveUp(cannotAdd(entry, code));
+}
+
+std::string SintraLoader::cannotAdd(const SintraEntry& entry, Code code) const {
+  return "Error al agregar " + knobs_.subject + " |CODIGO.." + entry.code +
+         "|NOMBRE:  " + padRight(knobs_.name, knobs_.name.width()) + "  " +
+         std::to_string(static_cast<int>(code));
 }
 
 }  // namespace dialisis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "declarations/sintra_parser.h"
 #include "frame/browse.h"
@@ -22,8 +23,8 @@ class SintraLoader {
 
   SintraLoader(Browse& browse, Knobs knobs);
 
-  // False, with the user told and the old table in place, when anything fails or the input has no
-  // entries.
+  // An entry whose code is too large is skipped, and the user told. False, with the user told and
+  // the old table in place, when a read or a write fails or no entry can be added.
   [[nodiscard]] bool rebuild();
 
   // For the window to show.
@@ -36,9 +37,13 @@ class SintraLoader {
   bool addLines();
   bool add(const SintraEntry& entry);
 
+  std::string cannotAdd(const SintraEntry& entry, Code code) const;
+
   Browse& browse_;
   KeyedFile& table_;
   const Knobs knobs_;
+  // The messages for the entries skipped so far.
+  std::vector<std::string> refusals_;
 };
 
 }  // namespace dialisis

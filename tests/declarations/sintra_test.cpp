@@ -74,9 +74,15 @@ TEST_F(SintraCities, StayWhenTheInputIsMissingEmptyOrWrong) {
   expectOldTable();
   rebuildFrom("\r\nCiudades\r\n").dismiss("no contiene códigos");
   expectOldTable();
-  rebuildFrom("2|A;\r\n2147483648|B;")
-      .dismiss("Error al agregar CIUDAD |CODIGO..2147483648|NOMBRE");
-  expectOldTable();
+}
+
+TEST_F(SintraCities, GoOnPastAnEntryThatCannotBeAdded) {
+  rebuildFrom("2|A;\r\n2147483648|B;3|C;");
+  EXPECT_THAT(stored(), ElementsAre("2|A", "3|C"));
+  user.dismiss("Error al agregar CIUDAD |CODIGO..2147483648|NOMBRE:  B ");
+  EXPECT_EQ(user.sees("Estado"), "PROCESO FINALIZADO");
+  rebuildFrom("4|D;");
+  EXPECT_THAT(user.rows(), ElementsAre("4|D"));
 }
 
 TEST_F(SintraCities, StayWhenTheTableCannotBeWritten) {
@@ -84,6 +90,12 @@ TEST_F(SintraCities, StayWhenTheTableCannotBeWritten) {
   ASSERT_EQ(elsewhere.acquire("Ciudstra.Tps", InUse::Shared), Code::Ok);
   rebuildFrom("2|A;").dismiss("Error al eliminar archivo anterior");
   elsewhere.release();
+  expectOldTable();
+
+  otherStation.run(
+      "CREATE TRIGGER Refuse BEFORE INSERT ON CiudadesSintra WHEN new.CODIGO = 3"
+      " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  rebuildFrom("2|A;3|B;4|C;").dismiss("Error al agregar CIUDAD |CODIGO..3");
   expectOldTable();
 
   failDiskWrite(1);

@@ -107,7 +107,7 @@ void REPALTASYBAJASPTES() {
   DateRange range;
   int16_t cobertura = 0;
   CodeLookup insurer(
-      {.prompt = "Cobertura:", .code = cobertura, .picture = "@n_4b", .table = aliasInsurers()});
+      {.prompt = "&Cobertura:", .code = cobertura, .picture = "@n_4b", .table = aliasInsurers()});
   const Control buttons =
       row({stretch(),
            button("&Generar Excel", [&] { generate(window, range, cobertura); }).icon(Icon::Export),

@@ -20,8 +20,8 @@ struct DateRange {
 
   Date from;
   Date to;
-  const Control fromEntry = entry("Desde Fecha:", from, "@d17b");
-  const Control toEntry = entry("Hasta Fecha:", to, "@d17b");
+  const Control fromEntry = entry("&Desde Fecha:", from, "@d17b");
+  const Control toEntry = entry("&Hasta Fecha:", to, "@d17b");
 };
 
 // A pass, in date order, over the discharges of the reported kind that the patient in PAC had from

@@ -27,7 +27,7 @@ Code markRange(const DateRange& range) {
                        [&] { return forEachDischarge(range, [] { return writeControl("1"); }); });
 }
 
-bool select(Procedure& window, const DateRange& range) {
+bool markAnew(Procedure& window, const DateRange& range) {
   return runBatch(window,
                   {.files = {Egresos, Pacientes},
                    .cannotBegin = kCannotBeginProcess,
@@ -74,7 +74,7 @@ void WINREPMBPTES() {
   Procedure window("Bajas de Pacientes", {Egresos, Pacientes});
   DateRange range;
   const auto print = [&] {
-    if (range.check() && select(window, range)) REPMOVIBAJASPTES(range.from, range.to);
+    if (range.check() && markAnew(window, range)) REPMOVIBAJASPTES(range.from, range.to);
   };
   const Control cancel = window.exitButton("&Cancelar").icon(Icon::Cancel);
   window.onOpen = [&] { window.setTabOrder({range.fromEntry, range.toEntry, cancel}); };

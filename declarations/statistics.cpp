@@ -1,6 +1,7 @@
 #include "declarations/statistics.h"
 
 #include "declarations/indicator_lines.h"
+#include "declarations/locals.h"
 #include "frame/code_lookup.h"
 #include "platform/dictionary/billing_lines.h"
 #include "platform/dictionary/discharges.h"
@@ -40,15 +41,15 @@ class StatisticsWindow {
       column({check("Los Procesos se realizan sobre pacientes CRÓNICOS", scope_.onlyChronic),
               check("Incluir SOLO pacientes con mas de 3 meses de antiguedad en el centro",
                     scope_.onlySenior)});
-  CodeLookup insurer_{{.prompt = "Cobertura:",
+  CodeLookup insurer_{{.prompt = "&Cobertura:",
                        .code = scope_.insurer,
                        .picture = "@n_5b",
                        .table = insurerTable(),
                        .cancelClears = false}};
-  const Control period_ = entry("Periodo:", scope_.period, "@d14b");
+  const Control period_ = entry("&Periodo:", scope_.period, "@d14b");
   const Control compute_ =
       button(
-          "Indicador de Mortalidad / Accesos Vasculares / Hemoglobina / Albúmina / FC 20 / Ktv "
+          "Indicador de &Mortalidad / Accesos Vasculares / Hemoglobina / Albúmina / FC 20 / Ktv "
           "/ Hematocrito (Indicadores Analíticos) / Serología",
           [this] { compute(); })
           .icon(Icon::Run);
@@ -62,6 +63,7 @@ CodeTable StatisticsWindow::insurerTable() {
   table.pickList = [this, list = table.pickList] {
     list();
     window_.response = GlobalResponse;
+    if (GlobalResponse != RESP_COMPLETADO) insurer_.entry.focus();
   };
   return table;
 }
@@ -158,7 +160,7 @@ void StatisticsWindow::compute() {
 }
 
 void StatisticsWindow::print() {
-  indicatorsToPrint = results_;
+  static_cast<Indicators&>(LocDeclaraciones) = results_;
   IMPESTADISTICAS1(computedInsurer_.toDouble());
 }
 

@@ -1,14 +1,10 @@
-// The window of the quality indicators, and what it shares with their report, IMPESTADISTICAS1.
 #pragma once
 
-#include "declarations/indicators.h"
 #include "frame/module.h"
 
 namespace dialisis {
 
+// Computes and shows the quality indicators. IMPESTADISTICAS1 prints them.
 EXPORTED void WININFOESTADISTICOS();
-
-// Set by the window: the figures that the report prints.
-inline Indicators indicatorsToPrint;
 
 }  // namespace dialisis

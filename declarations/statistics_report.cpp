@@ -1,4 +1,5 @@
 #include "declarations/indicator_lines.h"
+#include "declarations/locals.h"
 #include "declarations/statistics.h"
 #include "frame/report.h"
 #include "platform/dictionary/centres.h"
@@ -73,7 +74,7 @@ void IMPESTADISTICAS1(double insurer) {
           .prepare = readNames,
           .header = header,
           .footer = footer,
-          .once = [](ReportRun& run) { run.print(body(indicatorsToPrint)); }})
+          .once = [](ReportRun& run) { run.print(body(LocDeclaraciones)); }})
       .run();
 }
 

@@ -1,5 +1,6 @@
 #include "declarations/transport.h"
 
+#include "declarations/locals.h"
 #include "frame/batch.h"
 #include "frame/browse.h"
 #include "frame/code_lookup.h"
@@ -7,11 +8,9 @@
 #include "frame/patients.h"
 #include "platform/data/transaction.h"
 #include "platform/dictionary/insurers.h"
+#include "platform/printing/print_job.h"
 
 namespace dialisis {
-
-bool VistaPrevia = false;
-
 namespace {
 
 constexpr char kCannotMark[] = "Error al grabar la marca de los pacientes ...";
@@ -72,10 +71,14 @@ void printMarked() {
     return;
   }
   if (marked.empty()) message("Por favor seleccione el o los pacientes que desea reportear");
-  for (const PacienteRecord& patient : marked) {
-    IMPDECJURPACPROFE(patient.NroAfiliado.toDouble(), patient.Letra.str().c_str(),
-                      patient.CodigoMutual);
-  }
+  const auto printEach = [&] {
+    for (const PacienteRecord& patient : marked) {
+      IMPDECJURPACPROFE(patient.NroAfiliado.toDouble(), patient.Letra.str().c_str(),
+                        patient.CodigoMutual);
+    }
+  };
+  // Whoever prints from the previewer learns at once how that went, before printing the next.
+  LocDeclaraciones.VistaPrevia ? printEach() : printAsBatch(printEach);
 }
 
 }  // namespace
@@ -101,8 +104,9 @@ void SELPTEDECJURADA(int16_t insurer) {
   browse.onOpen = [&] {
     browse.setTabOrder({ticks.active, mark, unmark, ticks.authorised});
     browse.list.control().focus();
-    if (clearAllMarks(browse, "Error al loguear Tabla Pacientes ... ABORTANDO"))
+    if (clearAllMarks(browse, "Error al loguear Tabla Pacientes ... ABORTANDO")) {
       browse.list.refresh();
+    }
   };
   browse.run(column(
       {row({ticks.active, ticks.authorised.caption(" Solo Autorizados"), stretch(),
@@ -124,13 +128,13 @@ void WINTRASPTESPFIS() {
     insurer.entry.focus();
   };
   window.onOpen = [&] { clearAllMarks(window, "Error al loguear Tabla ... Abortando"); };
-  VistaPrevia = true;
+  LocDeclaraciones.VistaPrevia = true;
   window.run(column(
       {label("Ud. desea imprimir las declaraciones Juradas de traslados de los pacientes de:"),
        insurer.control(),
        row({button("&Paciente/s a incluir ", choosePatients).icon(Icon::Select), stretch()}),
        separator(),
-       row({check(" Imprimir con &Vista Previa", VistaPrevia), stretch(),
+       row({check(" Imprimir con &Vista Previa", LocDeclaraciones.VistaPrevia), stretch(),
             button("&Imprimir", printMarked).icon(Icon::Print), window.exitButton()})}));
 }
 

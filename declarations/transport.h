@@ -8,7 +8,4 @@ namespace dialisis {
 
 EXPORTED void WINTRASPTESPFIS();
 
-// Set by the window: whether each declaration is previewed or goes straight to the printer.
-extern bool VistaPrevia;
-
 }  // namespace dialisis

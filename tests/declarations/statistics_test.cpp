@@ -1,5 +1,6 @@
 #include "declarations/statistics.h"
 
+#include "declarations/indicators.h"
 #include "frame/file_use.h"
 #include "platform/dictionary/billing_lines.h"
 #include "platform/dictionary/discharges.h"

@@ -1,5 +1,6 @@
 #include "declarations/transport.h"
 
+#include "declarations/locals.h"
 #include "platform/dictionary/patients.h"
 #include "platform/system/faults.h"
 #include "tests/declarations/fixture.h"
@@ -56,7 +57,9 @@ TEST_F(Transport, PrintsTheCentresMarkedPatientsInNameOrder) {
   user.open(WINTRASPTESPFIS);
   otherStation.run("UPDATE Pacientes SET OTRONUM3 = 1 WHERE NroAfiliado IN (1001, 1002, 1005)");
   otherStation.run("UPDATE Pacientes SET NOMBRE = 'ZÁRATE, ANA' WHERE NroAfiliado = 1001");
+  user.printer.savesPdf = true;
   user.tick("Imprimir con Vista Previa", false).press("Imprimir");
+  user.dismiss("Se guardaron 2 reportes");
   EXPECT_THAT(user.printer.pages(),
               ElementsAre(AllOf(StartsWith("INCLUIR SALUD\n"), HasSubstr("BRAVO")),
                           AllOf(StartsWith("PAMI\n"), HasSubstr("ZÁRATE"))));
@@ -96,7 +99,7 @@ TEST_F(Transport, DeclarationStatesWhatIsKnownOfThatOnePatient) {
   otherStation.run(
       "INSERT INTO PacModul (CodigoMutual, NroAfiliado, Letra, CodigoCentro, Kilometros)"
       " VALUES (27, 1001, '00', 105, 12.5)");
-  VistaPrevia = true;
+  LocDeclaraciones.VistaPrevia = true;
   user.open([] { IMPDECJURPACPROFE(1001, "00", 27); });
   std::string text = pdfText(user.previewed());
   std::ranges::replace(text, '\n', ' ');

@@ -112,10 +112,7 @@ void IMPINFMEDPACIENTE(int16_t insurer, double affiliate, const char* letter, in
        .order = &InfMedMen.KeyPerPaciente,
        .filter = filter,
        // The letterhead is that of the centre in use, whichever the patient's is.
-       .prepare =
-           [&](ReportRun& run) {
-             if (run.lookUp(Centros.KeyCodigo, {GLO.Cuenta})) lines = centreLines();
-           },
+       .prepare = [&](ReportRun& run) { lines = centreLines(run); },
        .header =
            [&](const PageInfo&) {
              return pageHeading({CEN.Nombre, {lines.address, lines.postal, lines.phone}, kTitle});

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/system/error.h"
+#include "frame/report.h"
 
 namespace dialisis {
 
@@ -15,7 +15,7 @@ struct CentreLines {
   std::string phone;
   std::string postal;
 };
-// Of the centre in CEN. Needs `Ciudad` and `Provincias`, and moves their buffers.
-CentreLines centreLines();
+// Of the centre in use, which it leaves in CEN. Needs `Centros`, `Ciudad` and `Provincias`.
+CentreLines centreLines(ReportRun& run);
 
 }  // namespace dialisis

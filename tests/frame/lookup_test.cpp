@@ -56,13 +56,18 @@ TEST_F(Lookup, CentreLinesLeaveOutWhatIsMissing) {
       "VALUES (105, 'Mitre', '120', '2', 1900, '4555')");
   otherStation.run("INSERT INTO Provincias (CodProvincia, Provincia) VALUES (1, 'Buenos Aires')");
   FileUse files{Centros, Ciudad, Provincias};
-  ASSERT_EQ(readCentre(), Code::Ok);
-  EXPECT_EQ(centreLines().address, "Mitre 120 Piso: 2");
-  EXPECT_EQ(centreLines().phone, "Teléfono: 4555");
-  EXPECT_EQ(centreLines().postal, "");
+  ReportRun run("", Orientation::Portrait, {}, {});
+  EXPECT_EQ(centreLines(run).address, "Mitre 120 Piso: 2");
+  EXPECT_EQ(centreLines(run).phone, "Teléfono: 4555");
+  EXPECT_EQ(centreLines(run).postal, "");
   otherStation.run(
       "INSERT INTO Ciudad (CodPostal, Ciudad, CodProvincia) VALUES (1900, 'La Plata', 1)");
-  EXPECT_EQ(centreLines().postal, "CP 1900 La Plata(Buenos Aires)");
+  EXPECT_EQ(centreLines(run).postal, "CP 1900 La Plata(Buenos Aires)");
+  EXPECT_FALSE(run.failure());
+
+  otherStation.run("DROP TABLE Provincias");
+  centreLines(run);
+  EXPECT_THAT(run.failure().value_or(""), HasSubstr("Provincias"));
 }
 
 }  // namespace

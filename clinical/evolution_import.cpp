@@ -16,6 +16,11 @@ namespace {
 constexpr int kErrorLineWidth = 1000;
 constexpr int kErrorRuleWidth = 102;
 
+constexpr char kOldCopyStays[] =
+    "Error al remover archivo .. re-intente esta operación en unos segundos... muchas gracias";
+constexpr char kNotCopied[] =
+    "Error al descargar archivo de importación.. re-intente esta operación en unos segundos... muchas gracias";
+
 // Reads into HCL the history of the patient of the note in HIS2.
 Code readHistory() {
   return HClinicas.lookUp(HClinicas.KeyCodigo, {Number(HIS2.CodigoMutual).truncated(),
@@ -68,7 +73,7 @@ class EvolutionImport {
   Code importNote();
   // Passes `code` on, and keeps `text` for the user when it is the first failure.
   Code step(Code code, std::string text);
-  void abort() { window_.PROC_DESHACERYSALIR(failure_); }
+  void giveUp() { window_.PROC_DESHACERYSALIR(failure_); }
   bool userAgrees() const;
 
   Procedure window_{"IMPORTACIÓN", {AltasProfe, BajasPami, HClinicas, HISTORIAEXP}};
@@ -100,9 +105,9 @@ void EvolutionImport::import() {
     return reportFailure("El archivo especificado no es una exportación de evoluciones...");
   }
   Transaction transaction;
-  if (failed(prepareFiles()) || failed(importNotes(transaction))) return abort();
+  if (failed(prepareFiles()) || failed(importNotes(transaction))) return giveUp();
   if (!userAgrees()) return window_.PROC_DESHACERYSALIR("PROCESO ABORTADO POR USUARIO ... ");
-  if (failed(step(transaction.commit(), "Error al grabar las historias clínicas"))) return abort();
+  if (failed(step(transaction.commit(), "Error al grabar las historias clínicas"))) return giveUp();
   message("PROCESO FINALIZADO ... " + std::to_string(tally_.notUpdated) +
           " HISTORIAS CLÍNICAS NO PUDIERON ACTUALIZARSE ... Ver Informe");
 }
@@ -113,15 +118,13 @@ Code EvolutionImport::prepareFiles() {
   }
   const Code code =
       window_.files.without(HISTORIAEXP, [&] { return HISTORIAEXP.replaceWith(path_); });
-  const std::string what = code == Code::AccessDenied
-                               ? "Error al remover archivo .."
-                               : "Error al descargar archivo de importación..";
-  return step(code, what + " re-intente esta operación en unos segundos... muchas gracias");
+  return step(code, code == Code::AccessDenied ? kOldCopyStays : kNotCopied);
 }
 
 Code EvolutionImport::importNotes(Transaction& transaction) {
-  if (const Code code = transaction.begin({HClinicas, HISTORIAEXP}); failed(code)) {
-    return step(code, "Error al loguear tablas ... abortando");
+  // It stays open until the user answers, so that the counts asked about are those committed.
+  if (failed(transaction.begin({HClinicas, HISTORIAEXP})) || failed(transaction.holdInMemory())) {
+    return step(lastError().code, "Error al loguear tablas ... abortando");
   }
   tally_ = {};
   const Code code = forEachRecord(HISTORIAEXP, nullptr, {}, [this] { return importNote(); });

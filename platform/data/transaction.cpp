@@ -12,6 +12,7 @@ namespace {
 // commit, and from then on other stations cannot read the file.
 constexpr int kTransactionCacheMegabytes = 128;
 constexpr int kUsualCacheMegabytes = 2;
+constexpr int kUnlimitedCacheMegabytes = 1 << 20;
 
 using Stores = std::vector<std::shared_ptr<Store>>;
 
@@ -25,6 +26,10 @@ struct Running {
   Connection& connection() { return stores.size() == 1 ? stores[0]->ownConnection() : shared; }
 };
 std::unique_ptr<Running> running;
+
+Code notBegun() {
+  return fail({.code = Code::NotOpen, .message = "No hay una transacción en curso"});
+}
 
 Code attach(Connection& connection, const Store& store, const std::string& schema) {
   const Cell path = store.path();
@@ -88,10 +93,17 @@ Code Transaction::begin(const std::vector<std::reference_wrapper<KeyedFile>>& fi
   return code;
 }
 
-Code Transaction::commit() {
-  if (!running || running->owner != this) {
-    return fail({.code = Code::NotOpen, .message = "No hay una transacción en curso"});
+Code Transaction::holdInMemory() {
+  if (!running || running->owner != this) return notBegun();
+  for (const std::shared_ptr<Store>& store : running->stores) {
+    const Code code = store->table().setCacheMegabytes(kUnlimitedCacheMegabytes);
+    if (failed(code)) return code;
   }
+  return succeed();
+}
+
+Code Transaction::commit() {
+  if (!running || running->owner != this) return notBegun();
   Connection& connection = running->connection();
   const Code code = connection.inTransaction() ? connection.end(Code::Ok) : transactionUndone();
   finish(!failed(code));

@@ -23,6 +23,9 @@ class Transaction {
   // Locked when another station holds one of the files for longer than `timeout`.
   Code begin(const std::vector<std::reference_wrapper<KeyedFile>>& files,
              std::chrono::milliseconds timeout = kBatchTimeout);
+  // Keeps every change in memory until the commit, however many there are, so that other stations
+  // can always read. For a transaction that has begun and will wait for the user.
+  Code holdInMemory();
   // A failed commit has rolled back. It also fails when an earlier disk error already undid the
   // transaction; no write between that error and here reaches the files.
   Code commit();

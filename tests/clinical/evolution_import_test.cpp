@@ -102,6 +102,22 @@ TEST_F(EvolutionImport, FileThatIsNoExportIsRefusedAndReplacesNothing) {
   EXPECT_EQ(readBytes("APROFE.TXT"), "Errores anteriores\r\n");
 }
 
+TEST_F(EvolutionImport, OtherStationsReadWhileItAsksHoweverMuchItChanged) {
+  // More than an ordinary transaction keeps in memory.
+  for (int memo = 2; memo <= 15; ++memo) fill("Informe" + std::to_string(memo), 64'000);
+  std::string memos;
+  for (int memo = 2; memo <= 15; ++memo) memos += ", Informe" + std::to_string(memo);
+  for (int affiliate = 1; affiliate <= 40; ++affiliate) {
+    otherStation.run("INSERT INTO HClinicas (NroAfiliado, CodigoMutual, Letra, CodigoCentro" +
+                     memos + ") SELECT " + std::to_string(affiliate) + ", 27, '00', 105" + memos +
+                     " FROM HClinicas WHERE NroAfiliado = 1001");
+    addNote("Estable.", affiliate);
+  }
+  importNotes();
+  EXPECT_EQ(history("SUM(Informe = 'Estable.')"), "0");
+  user.answer("de: 40 Pacientes", "NO").dismiss("ABORTADO");
+}
+
 TEST_F(EvolutionImport, FailedCommitIsNoSuccess) {
   addNote("Estable.");
   importNotes();

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "frame/procedure.h"
+#include "frame/form.h"
 #include "platform/dictionary/medical_reports.h"
 
 namespace dialisis {
@@ -67,8 +67,8 @@ const std::array<Serology, 9> kSerologies = {{
 namespace {
 
 constexpr int kEntryWidth = 10;
-constexpr size_t kValuesPerColumn = 18;
-constexpr size_t kSerologiesPerColumn = 5;
+constexpr size_t kValuesAtLeft = 21;
+constexpr size_t kSerologiesUnderValues = 2;
 
 Control valueEntries(std::span<const LabValue> values) {
   Controls entries;
@@ -86,9 +86,9 @@ Control serologyOptions(std::span<const Serology> serologies) {
   for (const Serology& serology : serologies) {
     const auto& [reactive, notReactive, unknown] = serology.results;
     all.push_back(
-        options(serology.prompt, serology.field, {{reactive, 1}, {notReactive, 2}, {unknown, 3}}));
+        options(serology.prompt, serology.field, {{reactive, 1}, {notReactive, 2}, {unknown, 3}})
+            .horizontal());
   }
-  all.push_back(stretch());
   return column(all);
 }
 
@@ -96,13 +96,16 @@ Control serologyOptions(std::span<const Serology> serologies) {
 
 void WINLABORATORIOS() {
   Procedure window("LABORATORIOS", {InfMedMen});
+  // The form's warning of another station's change sends the user to Ctrl+' for these too.
+  offerFieldRestore(window, InfMedMen);
   const std::span values(kLabValues);
   const std::span serologies(kSerologies);
-  window.run(column({row({valueEntries(values.first(kValuesPerColumn)), separator(),
-                          valueEntries(values.subspan(kValuesPerColumn)), separator(),
-                          serologyOptions(serologies.first(kSerologiesPerColumn)),
-                          serologyOptions(serologies.subspan(kSerologiesPerColumn))}),
-                     row({stretch(), window.exitButton("&Cerrar")})}));
+  const Control left = valueEntries(values.first(kValuesAtLeft));
+  const Control middle = column({valueEntries(values.subspan(kValuesAtLeft)), stretch(),
+                                 serologyOptions(serologies.first(kSerologiesUnderValues))});
+  const Control right = column({serologyOptions(serologies.subspan(kSerologiesUnderValues)),
+                                stretch(), row({stretch(), window.exitButton("&Cerrar")})});
+  window.run(row({left, separator(), middle, separator(), right}));
 }
 
 }  // namespace dialisis

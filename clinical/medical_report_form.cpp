@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "clinical/laboratory.h"
 #include "clinical/medical_reports.h"
 #include "clinical/patient_list.h"
@@ -23,6 +25,14 @@ bool confirmLeucocyteFormula() {
              "ATENCIÓN !!!");
 }
 
+// All but the affiliate number, which is the user's to type.
+void copyIdentity(const PacienteRecord& patient) {
+  INF12.CodigoMutual = patient.CodigoMutual;
+  INF12.Letra = patient.Letra;
+  INF12.CodigoCentro = patient.CodigoCentro;
+  INF12.NOMBREPAC = patient.NOMBRE;
+}
+
 // The patient's is a text. One that the report cannot hold is left for the user to type.
 void copyIncucaiNumber() {
   const Ref number = INF12.NroIncucai;
@@ -34,8 +44,14 @@ std::string insurerName() {
   return ALI4.NOMBRE.str();
 }
 
-// The code itself is never shown.
-Control pickedByButton(const std::string& prompt, const CodeLookup& lookup) {
+// The code is never shown, so its button takes Ctrl+' for it.
+Control pickedByButton(const std::string& prompt, CodeLookup& lookup, Ref code) {
+  lookup.button.onInput([&lookup, code](const Input& input) {
+    if (input.key != KeyCode::CtrlApostrophe) return false;
+    restoreField(InfMedMen, code);
+    lookup.show();
+    return true;
+  });
   return row({lookup.button.prompt(prompt), lookup.name});
 }
 
@@ -74,8 +90,11 @@ class ReportForm {
   void run();
 
  private:
+  Control layout();
   void showPatient();
+  void pickPatient();
   void takePatient();
+  void afterRestore();
   void showDiagnosis();
   void offerCopy();
 
@@ -89,7 +108,7 @@ class ReportForm {
   CodeLookup patient_{{.prompt = "Paciente:",
                        .code = INF12.NroAfiliado,
                        .picture = "@n_14b",
-                       .table = patients(AliasPacientes, APA, ELECCIONPACIENTES),
+                       .table = patients(AliasPacientes, APA, [this] { pickPatient(); }),
                        .cancelClears = false,
                        .nameWidth = 70,
                        .onChange = [this] { takePatient(); }}};
@@ -109,6 +128,8 @@ class ReportForm {
                          })
                       .icon(Icon::Import)
                       .visible(false);
+  // The patient whose first dialysis and INCUCAI number were copied, and may have been typed over.
+  Identity copiedFrom_;
 };
 
 void ReportForm::run() {
@@ -116,6 +137,13 @@ void ReportForm::run() {
     period_.readOnly();
     patient_.lock();
   }
+  form_.onRecordReplaced = [this] { afterRestore(); };
+  // The toolbar saves without the question.
+  form_.checks = [] { return VCRRequest != 0 || confirmLeucocyteFormula(); };
+  form_.run(layout());
+}
+
+Control ReportForm::layout() {
   const Control laboratory =
       button("&L    A    B    O    R    A    T    O    R    I    O    S", WINLABORATORIOS);
   const Control firstDialysis =
@@ -126,19 +154,18 @@ void ReportForm::run() {
   const Control rest =
       column({treatmentFields(), scheduleField(), separator(), biochemistFields()});
   const Control exits = form_.buttons();
-  form_.onOpen = [&] {
-    form_.setTabOrder({period_, patient_.entry, firstDialysis, diagnosis_.button, cause_.button,
-                       report, medication, rest, exits});
+  const Controls tabOrder = {period_,       patient_.entry, firstDialysis, diagnosis_.button,
+                             cause_.button, report,         medication,    rest,
+                             exits,         patient_.button};
+  form_.onOpen = [this, tabOrder] {
+    form_.setTabOrder(tabOrder);
     showPatient();
     showDiagnosis();
   };
-  form_.onRecordReplaced = [this] { showDiagnosis(); };
-  // The toolbar saves without the question.
-  form_.checks = [] { return VCRRequest != 0 || confirmLeucocyteFormula(); };
-  form_.run(column({fields({period_, patient_.control(), firstDialysis,
-                            pickedByButton("Diagnóstico:", diagnosis_),
-                            pickedByButton("Causa:", cause_), report, medication}),
-                    separator(), rest, row({laboratory, copy_, stretch(), exits})}));
+  return column({fields({row({period_, stretch(), copy_}), patient_.control(), firstDialysis,
+                         pickedByButton("Diagnóstico:", diagnosis_, INF12.CodigoDiagnostico),
+                         pickedByButton("Causa:", cause_, INF12.CodigoCausa), report, medication}),
+                 separator(), rest, row({laboratory, stretch(), exits})});
 }
 
 void ReportForm::showPatient() {
@@ -147,16 +174,30 @@ void ReportForm::showPatient() {
   }
 }
 
+// Without a choice only the number stays, and saving looks it up again.
+void ReportForm::pickPatient() {
+  ELECCIONPACIENTES();
+  if (GlobalResponse == RESP_COMPLETADO) return;
+  copyIdentity({});
+  patient_.forget();
+  copy_.visible(false);
+}
+
 // APA is clear when the user has emptied the entry.
 void ReportForm::takePatient() {
-  INF12.CodigoMutual = APA.CodigoMutual;
-  INF12.Letra = APA.Letra;
-  INF12.CodigoCentro = APA.CodigoCentro;
-  INF12.NOMBREPAC = APA.NOMBRE;
-  INF12.FechaPrimeraHD = APA.FechaPrimeraHD;
-  copyIncucaiNumber();
+  copyIdentity(APA);
+  if (std::exchange(copiedFrom_, identityOf(APA)) != identityOf(APA)) {
+    INF12.FechaPrimeraHD = APA.FechaPrimeraHD;
+    copyIncucaiNumber();
+  }
   if (INF12.NroAfiliado != 0) patient_.show(APA.NOMBRE.str() + " // Cobertura: " + insurerName());
   offerCopy();
+}
+
+void ReportForm::afterRestore() {
+  showDiagnosis();
+  // A number that was put back brings its patient, as a typed one does.
+  if (form_.focusedVariable().sameVariable(INF12.NroAfiliado)) patient_.entry.press();
 }
 
 void ReportForm::showDiagnosis() {

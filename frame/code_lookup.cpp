@@ -51,8 +51,7 @@ CodeLookup::CodeLookup(LookupKnobs knobs)
 }
 
 bool CodeLookup::show() {
-  foundCode_ = {};
-  foundName_.clear();
+  forget();
   if (knobs_.code.empty() || failed(knobs_.table.find(knobs_.code))) return false;
   show(knobs_.table.name.get().str());
   return true;
@@ -61,6 +60,11 @@ bool CodeLookup::show() {
 void CodeLookup::show(std::string knownName) {
   foundCode_ = knobs_.code;
   foundName_ = std::move(knownName);
+}
+
+void CodeLookup::forget() {
+  foundCode_ = {};
+  foundName_.clear();
 }
 
 void CodeLookup::lock() {

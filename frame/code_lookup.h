@@ -61,6 +61,8 @@ class CodeLookup {
   bool show();
   // The same for a code whose name the procedure already has.
   void show(std::string knownName);
+  // Blanks the name. The code is looked up anew when its entry is next accepted.
+  void forget();
   // Makes the entry read-only and hides the button.
   void lock();
 

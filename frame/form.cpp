@@ -17,6 +17,13 @@ struct Memory {
 };
 std::map<const KeyedFile*, Memory> memories;
 
+bool restoreFocusedField(Window& window, KeyedFile& file) {
+  const Ref variable = window.focusedVariable();
+  if (!restoreField(file, variable)) return false;
+  window[variable].focus();
+  return true;
+}
+
 }  // namespace
 
 Form::Form(FormKnobs knobs)
@@ -166,15 +173,7 @@ void Form::removeNumberedRecord() {
 }
 
 void Form::UP_RECUPERARCAMPO() {
-  const RecordCopy& history = memories[&file_].copiaHistoria;
-  const Fields& fields = file_.fields();
-  for (size_t i = 0; i < fields.size(); ++i) {
-    const Ref variable = fields[i].variable;
-    if (!variable.sameVariable(focusedVariable())) continue;
-    history.empty() ? variable.clear() : variable.restore(history[i]);
-    if (onRecordReplaced) onRecordReplaced();
-    return (*this)[variable].focus();
-  }
+  if (restoreFocusedField(*this, file_) && onRecordReplaced) onRecordReplaced();
 }
 
 Toolbar Form::UP_PREPARARBARRA() const {
@@ -192,6 +191,29 @@ Toolbar Form::UP_PREPARARBARRA() const {
   bar[BARRA_SIGUIENTE] = {true, "Save changes and go to next record"};
   bar[BARRA_ANTERIOR] = {true, "Save changes and go to previous record"};
   return bar;
+}
+
+bool restoreField(KeyedFile& file, Ref variable) {
+  const RecordCopy& history = memories[&file].copiaHistoria;
+  const Fields& fields = file.fields();
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (!variable.sameVariable(fields[i].variable)) continue;
+    history.empty() ? variable.clear() : variable.restore(history[i]);
+    return true;
+  }
+  return false;
+}
+
+void offerFieldRestore(Window& window, KeyedFile& file) {
+  window.toolbar = [] {
+    Toolbar bar;
+    bar[BARRA_HISTORIA] = {true};
+    return bar;
+  };
+  window.onCommand = [&](int) { restoreFocusedField(window, file); };
+  window.onKey = [&](const Input& input) {
+    return input.key == KeyCode::CtrlApostrophe && restoreFocusedField(window, file);
+  };
 }
 
 }  // namespace dialisis

@@ -66,4 +66,10 @@ class Form : public Procedure {
   Position numbered_;
 };
 
+// Gives a field of the file's buffer the value that it had when the file's form last tried to save.
+// False when `variable` is none of its fields.
+bool restoreField(KeyedFile& file, Ref variable);
+// Ctrl+' and its toolbar command, for a window in which the file's form has more fields edited.
+void offerFieldRestore(Window& window, KeyedFile& file);
+
 }  // namespace dialisis

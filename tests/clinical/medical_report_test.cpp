@@ -83,8 +83,16 @@ TEST_F(MedicalReports, IsNeverSavedUnderHalfOfAPatientsIdentity) {
   user.command(BARRA_AGREGAR).press("Salir");
   EXPECT_EQ(stored("COUNT(*)"), "0");
 
-  user.type("Paciente:", "1002").press("Buscar Paciente:").press("Salir").command(BARRA_AGREGAR);
-  EXPECT_EQ(stored("CodigoMutual, NroAfiliado, NOMBREPAC"), "2728|1002|BRAVO, BRUNO");
+  user.type("Paciente:", "1002").type("Fecha 1ra Diálisis:", "04/06/2019");
+  user.press("Buscar Paciente:").press("Salir");
+  EXPECT_EQ(user.sees("Nombre Paciente:"), "");
+  EXPECT_FALSE(user.canUse(kCopy));
+  user.command(BARRA_AGREGAR);
+  EXPECT_EQ(stored("CodigoMutual, NroAfiliado, NOMBREPAC, FechaPrimeraHD"),
+            "2728|1002|BRAVO, BRUNO|2019-06-04");
+
+  user.focus("Paciente:").key(KeyCode::CtrlApostrophe);
+  EXPECT_THAT(user.sees("Nombre Paciente:"), HasSubstr("BRAVO, BRUNO"));
 }
 
 TEST_F(MedicalReports, ChangeKeepsPatientAndPeriodAndClosingDropsIt) {
@@ -121,6 +129,21 @@ TEST_F(MedicalReports, TextChangedByAnotherStationIsShownAndOnesOwnCanBeHadBack)
 
   user.focus("Informe Médico:").key(KeyCode::CtrlApostrophe).press("Aceptar");
   EXPECT_EQ(stored("InformeMedico", "2023-12-01"), "Mejoría");
+}
+
+TEST_F(MedicalReports, LaboratoryAndCauseCanBeHadBackAfterAnotherStationsChange) {
+  user.open(BROWINFMEDMENSUAL).press("Cambiar").press("Buscar Causa:").press("Seleccionar");
+  user.press(kLaboratory).type("Hb:", "11,2").type("PTH:", "310").choose("HIV", "Negativo").close();
+  otherStation.run("UPDATE InfMedMen SET Hematocrito = 35, Hemoglobina = 9");
+  user.press("Aceptar").dismiss("Registro no actualizado");
+
+  user.focus("Buscar Causa:").key(KeyCode::CtrlApostrophe);
+  EXPECT_EQ(user.sees("Nombre Causa:"), "Nefroangioesclerosis");
+  EXPECT_EQ(user.press(kLaboratory).sees("Hb:"), "9.00");
+  user.focus("Hb:").key(KeyCode::CtrlApostrophe).focus("HIV").key(KeyCode::CtrlApostrophe);
+  user.focus("PTH:").command(BARRA_HISTORIA).close().press("Aceptar");
+  EXPECT_EQ(stored("CodigoCausa, Hematocrito, Hemoglobina, PTH, HIV", "2023-12-01"),
+            "9|35|11.2|310|2");
 }
 
 TEST_F(MedicalReports, CopiesJustTheTickedGroupFromTheMonthBefore) {

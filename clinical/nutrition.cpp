@@ -12,13 +12,8 @@ namespace {
 
 // Reads the record's patient into APA, which is left clear when there is none.
 bool readPatient() {
-  const Code code =
-      AliasPacientes.lookUp(AliasPacientes.KeyMutualAfi,
-                            {OTR141.CodMutual, OTR141.CODPACIENTE, OTR141.Letra, OTR141.Centro});
-  if (failed(code) && code != Code::RecordNotFound) {
-    AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, AliasPacientes.label());
-  }
-  return !failed(code);
+  return lookUpOrWarn(AliasPacientes.KeyMutualAfi,
+                      {OTR141.CodMutual, OTR141.CODPACIENTE, OTR141.Letra, OTR141.Centro});
 }
 
 void takePatient() {
@@ -29,7 +24,8 @@ void takePatient() {
 }
 
 void showAssessments(const Control& patientEntry) {
-  if (OTR141.CODPACIENTE == 0) {
+  // A number that named no patient has no centre, under which no list would show its assessments.
+  if (OTR141.CODPACIENTE == 0 || OTR141.Centro == 0) {
     message("Indique el paciente sobre el cual desea realizar el VSG");
     return patientEntry.focus();
   }
@@ -101,10 +97,14 @@ void UPESTNUTRICIONAL() {
       column({visit(), row({state.horizontal(), assessments.icon(Icon::Select), stretch()}),
               form.buttons()});
 
-  form.onRecordReplaced = showNames;
+  form.onRecordReplaced = [&] {
+    showNames();
+    // A number that was put back brings its patient, as a typed one does.
+    if (form.focusedVariable().sameVariable(OTR141.CODPACIENTE)) patient.entry.press();
+  };
   form.onOpen = [&] {
     showNames();
-    form.setTabOrder({professional.entry, patient.entry, body});
+    form.setTabOrder({professional.entry, patient.entry, body, patient.button});
   };
   form.run(column({fields({professional.control(), patient.control()}), separator(), body}));
 }

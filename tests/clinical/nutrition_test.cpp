@@ -72,6 +72,15 @@ TEST_F(Nutrition, AssessmentsNeverShowUnderAnotherPatientsName) {
   EXPECT_EQ(user.sees("Paciente:"), "");
 }
 
+TEST_F(Nutrition, AssessmentsAreNeverFiledUnderNoCentre) {
+  user.press("Cambiar").press("Aceptar").press("Agregar").type("Paciente:", "9999").press("Salir");
+  user.press("Valoración Subjetiva Global").dismiss("Indique el paciente");
+
+  user.key(KeyCode::CtrlApostrophe).press("Valoración Subjetiva Global");
+  user.press("Agregar").press("Aceptar");
+  EXPECT_EQ(otherStation.value("SELECT Centro, CodPaciente FROM OtrosDiagAnaSeg"), "105|1001");
+}
+
 TEST_F(Nutrition, RenamedPatientCountsAsAChange) {
   user.press("Cambiar").press("Cancelar").clickRow("CANO").press("Cambiar").press("Cancelar");
   user.answer("guardar los cambios", "Si");

@@ -1,6 +1,7 @@
 #include "clinical/assessment.h"
 
 #include "clinical/assessment_sections.h"
+#include "clinical/patient_list.h"
 #include "frame/browse.h"
 #include "frame/form.h"
 #include "platform/dictionary/nutrition.h"
@@ -10,6 +11,7 @@
 namespace dialisis {
 namespace {
 
+// From the list to the form.
 struct {
   int16_t CCentro = 0;
   Decimal<15> CPaciente;
@@ -75,8 +77,6 @@ bool checkAssessment(const Window& form) {
   return true;
 }
 
-Control patientName() { return display("Paciente:", APA.NOMBRE, "@s50"); }
-
 }  // namespace
 
 void VSG(int16_t centre, double affiliate) {
@@ -91,7 +91,7 @@ void VSG(int16_t centre, double affiliate) {
                  .columns = {{"Fecha", OTR59.FECHA, "@d6b"}},
                  .form = UPDATEVSG,
                  .selects = true});
-  browse.run(column({patientName(), browse.list.control(), browse.buttons()}));
+  browse.run(column({patientHeading(APA.NOMBRE), browse.list.control(), browse.buttons()}));
 }
 
 void UPDATEVSG() {
@@ -103,8 +103,8 @@ void UPDATEVSG() {
     OTR59.CodPaciente = Loc.CPaciente;
     dropUnaskedDuration();
   };
-  form.run(column({row({patientName(), entry("Fecha:", OTR59.FECHA, "@d6b")}), assessmentSections(),
-                   form.buttons()}));
+  form.run(column({row({patientHeading(APA.NOMBRE), entry("Fecha:", OTR59.FECHA, "@d6b")}),
+                   assessmentSections(), form.buttons()}));
 }
 
 }  // namespace dialisis

@@ -1,5 +1,7 @@
 #include "clinical/assessment_sections.h"
 
+#include <array>
+
 #include "platform/dictionary/nutrition.h"
 
 namespace dialisis {
@@ -23,13 +25,14 @@ Control weight(std::string prompt, Ref field) {
   return entry(std::move(prompt), field, "@n-7.2b").unit("Kg.");
 }
 
-Control yesOrNo(std::string prompt, Ref field) {
-  return options(std::move(prompt), field, {{"SI", kSi}, {"NO", kNo}}).horizontal();
+Control yesOrNo(std::string prompt, Ref field, const char* yes = "SI", const char* no = "NO") {
+  return options(std::move(prompt), field, {{yes, kSi}, {no, kNo}}).horizontal();
 }
 
-Control grade(std::string prompt, Ref field) {
-  return options(std::move(prompt), field,
-                 {{"Normal", 0}, {"Leve", 1}, {"Moderado", 2}, {"Grave", 3}})
+// The captions of the grades from 0 to 3.
+Control grade(std::string prompt, Ref field, const std::array<const char*, 4>& captions) {
+  const auto& [normal, mild, moderate, severe] = captions;
+  return options(std::move(prompt), field, {{normal, 0}, {mild, 1}, {moderate, 2}, {severe, 3}})
       .horizontal();
 }
 
@@ -85,7 +88,8 @@ Controls symptoms() {
 
 Controls functionalCapacity() {
   return {
-      fields({yesOrNo("Deterioro Global", OTR59.DeterioroGlobal).onAccept(dropUnaskedDuration),
+      fields({yesOrNo("Deterioro Global", OTR59.DeterioroGlobal, " SI", " NO")
+                  .onAccept(dropUnaskedDuration),
               yesOrNo("El deterioro global es mayor a 15 días", OTR59.DeterioroMayor15)
                   .visibleWhen(hasDeteriorated)}),
       group("Especificar:",
@@ -105,10 +109,14 @@ Controls diagnosis() {
 }
 
 Controls examination() {
-  const Control evidence = fields({grade("Pérdida Grasa Subcutánea:", OTR59.PerdidaGrasa),
-                                   grade("Pérdida Masa Muscular:", OTR59.PerdidaMasaMuscular),
-                                   grade("Edemas (no en pacientes en diálisis):", OTR59.Edemas),
-                                   grade("Ascitis:", OTR59.Ascitis)});
+  const Control evidence =
+      fields({grade("Pérdida Grasa Subcutánea:", OTR59.PerdidaGrasa,
+                    {" Normal", " Leve", " Moderado", " Grave"}),
+              grade("Pérdida Masa Muscular:", OTR59.PerdidaMasaMuscular,
+                    {"Normal ", " Leve ", " Moderado ", " Grave"}),
+              grade("Edemas (no en pacientes en diálisis):", OTR59.Edemas,
+                    {"Normal ", " Leve ", " Moderado ", " Grave"}),
+              grade("Ascitis:", OTR59.Ascitis, {"Normal", " Leve ", " Moderado ", " Grave"})});
   const Control signs =
       fields({check(" Lengua", OTR59.SignoLengua), check(" Boca", OTR59.SignoBoca),
               check(" Piel", OTR59.SignoPiel), check(" Faneras", OTR59.SignoFaneras)});

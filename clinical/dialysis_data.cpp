@@ -1,5 +1,6 @@
 #include "clinical/dialysis_data.h"
 
+#include "clinical/patient_list.h"
 #include "frame/browse.h"
 #include "frame/code_lookup.h"
 #include "frame/form.h"
@@ -10,17 +11,15 @@ namespace dialisis {
 namespace {
 
 // From the list to the form.
-int16_t datMutual = 0;
-Decimal<15> datNroAfiliado;
-Text<3> datLetra;
+struct {
+  int16_t DatMutual = 0;
+  Decimal<15> DatNroAfiliado;
+  Text<3> DatLetra;
+} Loc;
 
 std::string nameOf(const Identity& patient) {
   lookUpOrWarn(Pacientes.KeyMutualAfi, patient);
   return PAC.NOMBRE.str();
-}
-
-Control patientName(std::string& name) {
-  return display("Paciente:", name, "@s50").style(Style::Heading);
 }
 
 Control valueFields() {
@@ -40,26 +39,26 @@ Control valueFields() {
 }  // namespace
 
 void BROWSEDATOSDIAL(int16_t insurer, double affiliate, const char* letter, int16_t centre) {
-  datMutual = insurer;
-  datNroAfiliado = affiliate;
-  datLetra = letter;
-  const Identity patient = {datMutual, datNroAfiliado, datLetra, centre};
+  Loc.DatMutual = insurer;
+  Loc.DatNroAfiliado = affiliate;
+  Loc.DatLetra = letter;
+  const Identity patient = {Loc.DatMutual, Loc.DatNroAfiliado, Loc.DatLetra, centre};
   Browse browse({.title = "Datos derivados de la Diálisis",
                  .file = DatosDialisis,
                  .files = {Pacientes},
                  .orders = {{DatosDialisis.KeyPeriodo, LOCALIZADOR_INCREMENTAL}},
                  .filter = ofPatient(DatosDialisis, patient),
                  .columns = {{"Periodo", DAT.PERIODO, "@d14b"},
-                             {"Mutual", DAT.CodigoMutual, "@n_5"},
+                             {"", DAT.CodigoMutual, "@n_5"},
                              {"Nro Afiliado", DAT.NroAfiliado, "@n_17"},
                              {"Letra", DAT.Letra, "@s3"},
                              {"Nro Centro", DAT.CodigoCentro, "@n_5"}},
                  .form = UPDATOSDIALISIS});
   std::string name = nameOf(patient);
   const auto print = [&] {
-    IMPINFDIALISIS(insurer, affiliate, datLetra.str().c_str(), centre, DAT.PERIODO);
+    IMPINFDIALISIS(insurer, affiliate, Loc.DatLetra.str().c_str(), centre, DAT.PERIODO);
   };
-  browse.run(column({patientName(name), browse.list.control().tip("Registros"),
+  browse.run(column({patientHeading(name), browse.list.control().tip("Registros"),
                      browse.buttons({button("&Imprimir Informe", print).icon(Icon::Print)})}));
 }
 
@@ -70,14 +69,14 @@ void UPDATOSDIALISIS() {
   std::string name;
   form.onOpen = [&] {
     if (form.isInsert()) {
-      DAT.CodigoMutual = datMutual;
-      DAT.NroAfiliado = datNroAfiliado;
-      DAT.Letra = datLetra;
+      DAT.CodigoMutual = Loc.DatMutual;
+      DAT.NroAfiliado = Loc.DatNroAfiliado;
+      DAT.Letra = Loc.DatLetra;
       DAT.CodigoCentro = GLO.Cuenta;
     }
     name = nameOf(identityOf(DAT));
   };
-  form.run(column({patientName(name), separator(), valueFields(),
+  form.run(column({patientHeading(name), separator(), valueFields(),
                    textBox("&Evolución Mensual:", DAT.EvolucionMensual).width(90).lines(10),
                    form.buttons()}));
 }

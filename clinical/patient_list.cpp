@@ -1,15 +1,19 @@
 #include "clinical/patient_list.h"
 
 #include "frame/browse.h"
+#include "frame/pass.h"
 #include "frame/patients.h"
 
 namespace dialisis {
 
+Control patientHeading(Ref name) {
+  return display("Paciente:", name, "@s50").style(Style::Heading);
+}
+
 std::vector<Column> withInsurer(std::vector<Column> columns, int16_t& code, MutualesFile& file,
                                 const MutualRecord& insurer) {
   const auto name = [&]() -> Value {
-    const Code read = file.lookUp(file.KeyCodigoMutual, {code});
-    if (failed(read) && read != Code::RecordNotFound) return lastError().describe();
+    if (failed(lookUpIfThere(file.KeyCodigoMutual, {code}))) return lastError().describe();
     return insurer.NOMBRE;
   };
   columns.push_back(Column("", code, "@n_5").under("Mutual"));

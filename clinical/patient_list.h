@@ -1,3 +1,4 @@
+// How the clinical windows choose and name a patient.
 #pragma once
 
 #include <vector>
@@ -10,6 +11,9 @@ namespace dialisis {
 
 // The pick list of the patients of the centre in use. Leaves the chosen one in APA.
 EXPORTED void ELECCIONPACIENTES();
+
+// At the top of a window that is about one patient.
+Control patientHeading(Ref name);
 
 // `columns` followed by the group "Mutual": the insurer's code, and its name read through `file`,
 // whose buffer is `insurer`.

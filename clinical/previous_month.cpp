@@ -7,14 +7,17 @@
 namespace dialisis {
 namespace {
 
-bool impDatosGenerales = false;
-bool impLaboratorios = false;
-bool impBioquimico = false;
+// From the dialog to the copy.
+struct {
+  bool ImpDatosGenerales = false;
+  bool ImpLaboratorios = false;
+  bool ImpBioquimico = false;
+} Loc;
 
 // In INF12.
 std::vector<Ref> tickedFields() {
   std::vector<Ref> ticked;
-  if (impDatosGenerales) {
+  if (Loc.ImpDatosGenerales) {
     ticked = {INF12.CodigoDiagnostico, INF12.CodigoCausa,          INF12.FechaPrimeraHD,
               INF12.NroIncucai,        INF12.InformeMedico,        INF12.Medicacion,
               INF12.SesionesSemana,    INF12.DuracionSesion,       INF12.AccesoVascular,
@@ -22,10 +25,10 @@ std::vector<Ref> tickedFields() {
               INF12.Cronograma};
     for (const Serology& serology : kSerologies) ticked.push_back(serology.field);
   }
-  if (impLaboratorios) {
+  if (Loc.ImpLaboratorios) {
     for (const LabValue& value : kLabValues) ticked.push_back(value.field);
   }
-  if (impBioquimico) {
+  if (Loc.ImpBioquimico) {
     ticked.insert(ticked.end(), {INF12.PathFirmaBioquimico, INF12.NombreBioquimico});
   }
   return ticked;
@@ -67,12 +70,13 @@ void copyPreviousMonth() {
 }
 
 void WINIMPINFMED() {
-  impDatosGenerales = impLaboratorios = impBioquimico = true;
+  Loc = {true, true, true};
   Procedure window("   Importación");
-  window.run(column(
-      {heading("Ud. desea Importar:"), check(" Datos Generales del Paciente", impDatosGenerales),
-       check(" Laboratorios ", impLaboratorios), check(" Datos Bioquimico Firmante", impBioquimico),
-       row({stretch(), window.exitButton("&Continuar").icon(Icon::Run)})}));
+  window.run(column({heading("Ud. desea Importar:"),
+                     check(" Datos Generales del Paciente", Loc.ImpDatosGenerales),
+                     check(" Laboratorios ", Loc.ImpLaboratorios),
+                     check(" Datos Bioquimico Firmante", Loc.ImpBioquimico),
+                     row({stretch(), window.exitButton("&Continuar").icon(Icon::Run)})}));
 }
 
 }  // namespace dialisis

@@ -106,6 +106,8 @@ void UPESTNUTRICIONAL() {
     showNames();
     form.setTabOrder({professional.entry, patient.entry, body, patient.button});
   };
+  // The professional's code is the shorter: given the patient's width, buttons and names line up.
+  professional.entry.width(14);
   form.run(column({fields({professional.control(), patient.control()}), separator(), body}));
 }
 

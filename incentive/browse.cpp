@@ -81,8 +81,11 @@ ListKnobs IncentiveList::knobs() {
 Control IncentiveList::content() {
   const Control period =
       entry("&Periodo:", periodo_, "@d14b").onAccept([this] { Loc.UltimoPeriodo = periodo_; });
-  return column({row({period, insurer_.control(), filterButton_, allButton_}),
-                 row({window_.listWithTabs(), taskButtons()}),
+  // Laid out in the order that Tab takes: the period and "Filtrar" first, the insurer beside the
+  // list's orders.
+  const Control list = column(
+      {row({window_.list.orderTabs(), stretch(), insurer_.control()}), window_.list.control()});
+  return column({row({allButton_, period, filterButton_, stretch()}), row({list, taskButtons()}),
                  window_.buttons({display("Total registros:", total_, "@n_5").width(7)})});
 }
 

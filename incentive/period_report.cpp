@@ -47,12 +47,13 @@ Band patientBlock() {
 }
 
 Band header(Date period) {
-  return pageHeading(
-      {.name = CEN.Nombre,
-       .title = Printed("Integración de Datos - Incentivo 5.5  - Periodo:")
-                    .then(" ")
-                    .then(period, "@d14"),
-       .details = {Printed("Paciente").bold().width(kAffiliateWidth + kNameWidth), MUT.NOMBRE}});
+  return pageHeading({.name = CEN.Nombre,
+                      .title = Printed("Integración de Datos - Incentivo 5.5  - Periodo:")
+                                   .then(" ")
+                                   .then(period, "@d14")
+                                   .then("   ")
+                                   .then(MUT.NOMBRE),
+                      .details = {Printed("Paciente").bold()}});
 }
 
 }  // namespace

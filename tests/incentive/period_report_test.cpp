@@ -62,8 +62,8 @@ TEST_F(PeriodReport, EveryResultReachesItsPlaceOnPaperAndInTheSpreadsheet) {
   start("Yes");
   EXPECT_EQ(pdfText(user.previewed()),
             "Centro Renal del Sur\n"
-            "Integración de Datos - Incentivo 5.5 - Periodo: 03/2024\n"
-            "Paciente PAMI\n"
+            "Integración de Datos - Incentivo 5.5 - Periodo: 03/2024 PAMI\n"
+            "Paciente\n"
             "150123456789012 ACUÑA, Ana Hto. 33 Hemog. 11.20 Calcemia 9.10 Fosfatemia 5.30 "
             "Peso Seco 70.50 Talla 168.00 Urea Pre-Dial 140.00 Urea Post Dial 45.00 "
             "Tiempo Dial. 4.00\n"
@@ -107,7 +107,7 @@ TEST_F(PeriodReport, ListsOneMonthByNameWithARunningCount) {
   const std::vector<std::string> pages = user.previewedPages();
   ASSERT_THAT(pages, SizeIs(3));
   EXPECT_THAT(pages[0], EndsWith("Pag. Nro: 1 Total Registros: 12\n"));
-  EXPECT_THAT(pages[1], HasSubstr("Paciente PAMI\n8987 PACIENTE 013"));
+  EXPECT_THAT(pages[1], HasSubstr("Periodo: 03/2024   PAMI\nPaciente\n8987 PACIENTE 013"));
   EXPECT_THAT(pages[2], EndsWith("NO ESPECIFICADO\nPag. Nro: 3 Total Registros: 30\n"));
   EXPECT_THAT(sheetRows(), SizeIs(2 + 30));
 }

@@ -68,6 +68,7 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
 
 void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                    QPainter* painter, const QWidget* widget) const {
+  if (control == CC_ComboBox) return drawDropList(option, painter, widget);
   if (control != CC_ScrollBar) {
     return QProxyStyle::drawComplexControl(control, option, painter, widget);
   }
@@ -85,6 +86,20 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
   painter->setBrush(option->activeSubControls & SC_ScrollBarSlider ? colour::kMuted
                                                                    : colour::kBorder);
   painter->drawRoundedRect(part(SC_ScrollBarSlider).adjusted(3, 3, -3, -3), 4, 4);
+  painter->restore();
+}
+
+// Fusion rings a drop list only when the focus came by a Tab that Qt itself handled, and the
+// runtime moves the focus on its own: without this ring a focused drop list looks like the others.
+void FlatStyle::drawDropList(const QStyleOptionComplex* option, QPainter* painter,
+                             const QWidget* widget) const {
+  QProxyStyle::drawComplexControl(CC_ComboBox, option, painter, widget);
+  if (!(option->state & State_HasFocus)) return;
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(QPen(colour::kAccent, 2));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 3, 3);
   painter->restore();
 }
 

@@ -5,7 +5,7 @@
 namespace dialisis {
 
 // Fusion, with what a style sheet could only redraw from picture files: checks, radio buttons,
-// scroll bars and the ring of the focus.
+// scroll bars and the rings of the focus.
 class FlatStyle : public QProxyStyle {
  public:
   FlatStyle() : QProxyStyle("Fusion") {}
@@ -16,6 +16,10 @@ class FlatStyle : public QProxyStyle {
                      const QWidget* widget) const override;
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override;
+
+ private:
+  void drawDropList(const QStyleOptionComplex* option, QPainter* painter,
+                    const QWidget* widget) const;
 };
 
 }  // namespace dialisis

@@ -95,8 +95,9 @@ void CAMBIODEMODALIDAD() {
 void FACTURO1O2OPS() {
   showSteps(
       "Facturar con una OP o las Dos",
-      {title(
-           "EL PACIENTE CAMBIA DE MODALIDAD... LO FACTURO TODO EL MES BAJO LA NUEVA MODALIDAD O NO?"),
+      {label(
+           "EL PACIENTE CAMBIA DE MODALIDAD... LO FACTURO TODO EL MES BAJO LA NUEVA MODALIDAD O NO?")
+           .style(Style::Large),
        label(
            "Para saber si debo facturar al paciente solo bajo la nueva modalidad de Dializado (HDF) o bien bajo las 2 modalidades"),
        more("debo controlar lo indicado en la OP que me entrega PAMI lo siguiente:"),

@@ -69,6 +69,7 @@ const char* roleOf(Style style, const char* otherwise) {
   switch (style) {
     case Style::Title: return "title";
     case Style::Heading: return "heading";
+    case Style::Large: return "large";
     case Style::Note: return "note";
     case Style::Alert: return "alert";
     case Style::Red: return "red";

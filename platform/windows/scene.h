@@ -74,6 +74,8 @@ enum class Style {
   Normal,
   Title,
   Heading,
+  // Larger, in the normal weight and colour.
+  Large,
   // Smaller and muted.
   Note,
   // Large and red.

@@ -92,13 +92,14 @@ Control ResultsForm::content() {
                  vascularAccess(), buttons_});
 }
 
-// Enter leads through every value to "Aceptar", with no button or tick on the way. The period,
-// which seldom changes, comes last of all, and so just before the report's date.
+// Enter leads through every value to "Aceptar", with no button or tick on the way: down each
+// column in turn, then along the vascular access under them. The period, which seldom changes,
+// comes last of all, and so just before the report's date.
 void ResultsForm::setTabOrder() {
   form_.setTabOrder({form_[PAM5.FECHA], patient_.entry, monthly_, haemodialysis_, dated_,
-                     form_[PAM5.TipoAccesoVascular], form_[PAM5.ListaEspera],
-                     form_[PAM5.FechaAccesoVascular], form_[PAM5.NroProtocolo], form_[PAM5.Kalemia],
-                     form_[PAM5.Sodio], form_[PAM5.Creatinina], biochemist_.entry, buttons_,
+                     form_[PAM5.NroProtocolo], form_[PAM5.Kalemia], form_[PAM5.Sodio],
+                     form_[PAM5.Creatinina], biochemist_.entry, form_[PAM5.ListaEspera],
+                     form_[PAM5.TipoAccesoVascular], form_[PAM5.FechaAccesoVascular], buttons_,
                      biochemist_.button, form_[ktvAutomatico_], patient_.button, heading_});
 }
 

@@ -50,14 +50,14 @@ TEST_F(ResultsForm, EnterAloneLeadsThroughEveryFieldAndSavesTheRecord) {
       {"FechaAntiVHC", "130124"},
       {"AntiHIV", "-"},
       {"FechaAntiHIV", "140124"},
-      {"TipoAccesoVascular", "ACCESO PERITONEAL"},
-      {"ListaEspera", kInscriptionBegun},
-      {"FechaAccesoVascular", "150124"},
       {"NroProtocolo", "77"},
       {"Kalemia", "5.3"},
       {"Sodio", "138"},
       {"Creatinina", "9.5"},
       {"Bioquimico", "1051"},
+      {"ListaEspera", kInscriptionBegun},
+      {"TipoAccesoVascular", "ACCESO PERITONEAL"},
+      {"FechaAccesoVascular", "150124"},
   };
   std::string columns;
   for (const auto& [column, text] : typed) {
@@ -72,8 +72,8 @@ TEST_F(ResultsForm, EnterAloneLeadsThroughEveryFieldAndSavesTheRecord) {
             "2024-03-01|2024-03-12|1002|33.5|11.2|9.1|4.8|67.5|171|150|50|4|70|68|1.2805|"
             "1500.5|2024-01-01|320|2024-01-02|3.9|2024-01-03|180|2024-01-04|61|2024-01-05|"
             "110|2024-01-06|82|2024-01-07|9250|2024-01-08|301|2024-01-09|250|2024-01-10|"
-            "-|2024-01-11|4.7|2024-01-12||2024-01-13|-|2024-01-14|5|7|2024-01-15|"
-            "77|5.3|138|9.5|1051|105|27||BENÍTEZ, Bruno");
+            "-|2024-01-11|4.7|2024-01-12||2024-01-13|-|2024-01-14|"
+            "77|5.3|138|9.5|1051|7|5|2024-01-15|105|27||BENÍTEZ, Bruno");
   EXPECT_THAT(user.currentRow(), HasSubstr("BENÍTEZ"));
 
   EXPECT_EQ(user.press("Agregar").sees("Periodo:"), "03/2024");

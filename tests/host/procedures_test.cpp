@@ -22,9 +22,12 @@ namespace dialisis {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Each;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 std::string modulePath() { return builtFile("lib/libdialisis.so"); }
 
@@ -339,17 +342,20 @@ class EveryProcedure : public Screen, public testing::WithParamInterface<Call> {
     setProgramStarter(nullptr);
   }
 
-  // What the process holds open in the data folder, or marks there as in use.
-  std::vector<std::string> openInFolder() {
-    std::vector<std::string> found;
-    const std::string inside = fs::canonical(folder.path()).string() + "/";
+  // The files that the process holds open, among them the marks of files in use, and the keyed
+  // files that it has open.
+  std::set<std::string> openFiles() {
+    std::set<std::string> found;
     for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
       std::error_code gone;
-      const fs::path target = fs::read_symlink(entry.path(), gone);
-      if (!gone && target.string().starts_with(inside)) found.push_back(target);
+      const std::string target = fs::read_symlink(entry.path(), gone);
+      if (!gone && target.starts_with('/') && !target.starts_with("/proc/") &&
+          !target.starts_with("/dev/")) {
+        found.insert(target);
+      }
     }
     for (const KeyedFile* file : keyedFiles()) {
-      if (file->isOpen() || file->openCounter != 0) found.push_back(file->label());
+      if (file->isOpen() || file->openCounter != 0) found.insert(file->label());
     }
     return found;
   }
@@ -417,7 +423,8 @@ class EveryProcedure : public Screen, public testing::WithParamInterface<Call> {
     Session session =
         startSession(Words(std::vector<std::string>{"--datos", folder.path(), "--centro", "105"}));
     ASSERT_EQ(session.problem, "");
-    ASSERT_THAT(openInFolder(), IsEmpty());
+    const std::set<std::string> before = openFiles();
+    ASSERT_THAT(before, Each(Not(StartsWith(fs::canonical(folder.path()).string()))));
     session.first = launchOf(call);
     ASSERT_TRUE(session.first);
     show(session);
@@ -429,7 +436,9 @@ class EveryProcedure : public Screen, public testing::WithParamInterface<Call> {
       EXPECT_EQ(first, "") << trace;
     }
     EXPECT_EQ(currentScene()->procedures, 0) << trace;
-    EXPECT_THAT(openInFolder(), IsEmpty()) << trace;
+    std::vector<std::string> left;
+    std::ranges::set_difference(openFiles(), before, std::back_inserter(left));
+    EXPECT_THAT(left, IsEmpty()) << trace;
   }
 
   std::string trace;

@@ -12,10 +12,11 @@ void CARGACIUDADSINTRA() {
                  .file = CiudadesSintra,
                  .columns = {{"CODIGO", CIU3.CODIGO, "@n_6"}, {"CIUDAD", CIU3.CIUDAD, "@s60"}}});
   SintraLoader loader(browse, {CiudadSintra, CIU3.CODIGO, CIU3.CIUDAD, "CIUDAD"});
-  std::string status;
+  // A label, so that it lines up with the list above it.
+  const Control status = heading("").name("Estado");
   const auto rebuild = [&] {
-    status = "PROCESANDO INFORMACIÓN...";
-    status = loader.rebuild() ? "PROCESO FINALIZADO" : "";
+    status.caption("PROCESANDO INFORMACIÓN...");
+    status.caption(loader.rebuild() ? "PROCESO FINALIZADO" : "");
   };
   const Control process = button("&Procesar Información", rebuild).icon(Icon::Import);
   const Control exit = browse.exitButton();
@@ -32,8 +33,7 @@ void CARGACIUDADSINTRA() {
              "provisto por el Sintra"),
        row({process, progress(loader.percentRead).name("Avance"),
             display("Reg.Procesados:", loader.linesRead, "@n_10")}),
-       browse.list.control(),
-       row({display("", status, "@s26").name("Estado").style(Style::Heading), stretch(), exit})}));
+       browse.list.control(), row({status, stretch(), exit})}));
 }
 
 void ESTUDIOSSINTRA() {

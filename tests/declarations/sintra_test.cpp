@@ -57,7 +57,7 @@ TEST_F(SintraCities, AreReplacedInTheOrderOfTheTextWhoseLinesAreReadWhole) {
   for (int code = 100; code < 400; ++code) longLine += std::to_string(code) + "|CIUDAD;";
   rebuildFrom("9|PARAN\xC1;;\r\n2|" + std::string(61, '\xD1') + ";\r\n" + longLine);
 
-  EXPECT_EQ(user.sees("Estado"), "PROCESO FINALIZADO");
+  EXPECT_TRUE(user.seesText("PROCESO FINALIZADO"));
   EXPECT_EQ(user.sees("Reg.Procesados:"), "3");
   EXPECT_EQ(user.currentRow(), "9|PARANÁ");
   const std::vector<std::string> rows = stored();
@@ -80,7 +80,7 @@ TEST_F(SintraCities, GoOnPastAnEntryThatCannotBeAdded) {
   rebuildFrom("2|A;\r\n2147483648|B;3|C;");
   EXPECT_THAT(stored(), ElementsAre("2|A", "3|C"));
   user.dismiss("Error al agregar CIUDAD |CODIGO..2147483648|NOMBRE:  B ");
-  EXPECT_EQ(user.sees("Estado"), "PROCESO FINALIZADO");
+  EXPECT_TRUE(user.seesText("PROCESO FINALIZADO"));
   rebuildFrom("4|D;");
   EXPECT_THAT(user.rows(), ElementsAre("4|D"));
 }

@@ -89,7 +89,12 @@ class CheckDrawer : public ClickedDrawer<Passive<QCheckBox>> {
   void act() override { choose(view().index != 1); }
 
   void draw() override {
-    self.setText(qt(view().caption).trimmed());
+    const QString caption = qt(view().caption).trimmed();
+    // A shorter caption keeps the room of the one before, so that the controls beside it stay put.
+    if (!self.text().isEmpty() && self.text() != caption) {
+      self.setMinimumWidth(self.sizeHint().width());
+    }
+    self.setText(caption);
     self.setChecked(view().index == 1);
   }
 };

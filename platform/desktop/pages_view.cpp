@@ -3,6 +3,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "platform/desktop/theme.h"
+
 namespace dialisis {
 namespace {
 
@@ -89,6 +91,22 @@ void PagesView::paintEvent(QPaintEvent*) {
     painter_.paint(painter, document_->pages[page]);
     painter.restore();
   }
+  // The arrows and page keys scroll the pages only while they hold the focus, so the user must see
+  // when they do.
+  if (hasFocus()) {
+    painter.setPen(QPen(colour::kAccent, 2));
+    painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+  }
+}
+
+void PagesView::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void PagesView::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
 }
 
 }  // namespace dialisis

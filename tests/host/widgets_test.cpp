@@ -121,6 +121,19 @@ TEST_F(Widgets, TabsOptionsChecksAndTextBoxesWorkFromTheKeyboard) {
   EXPECT_EQ(name.str(), "Ana");
 }
 
+TEST_F(Widgets, ACheckWhoseCaptionShortensKeepsItsNeighbourInPlace) {
+  uint8_t active = 1;
+  uint8_t authorised = 1;
+  const Control first = check("Solo de Alta", active);
+  first.onAccept([&] { first.caption(active ? "Solo de Alta" : "Todos"); });
+  open(row({first, check("Solo Autorizados", authorised), stretch()}));
+  const QPoint before = pointOn("Solo Autorizados");
+  click("Solo de Alta");
+  waitUntil([&] { return active == 0; });
+  EXPECT_TRUE(widget("Todos")->isVisible());
+  EXPECT_EQ(pointOn("Solo Autorizados"), before);
+}
+
 TEST_F(Widgets, SecondHalfOfADoubleClickDoesNotReachTheWindowUnderANotice) {
   int presses = 0;
   open(button("Aviso", [&] {

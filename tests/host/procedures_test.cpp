@@ -380,14 +380,14 @@ class EveryProcedure : public Screen, public testing::WithParamInterface<Call> {
   // Leaves every window as a user would: Esc, or its exit button where Esc does not close it.
   // Returns what showed first.
   std::string leaveAll() {
-    std::string first;
+    std::optional<std::string> first;
     for (int step = 0; step < 40; ++step) {
       settle();
       const auto scene = currentScene();
-      if (scene->procedures == 0) return first;
+      if (scene->procedures == 0) return first.value_or("");
       if (scene->layers.empty()) continue;
       const Layer innermost = scene->layers.back();
-      if (step == 0) first = shown(innermost);
+      if (!first) first = shown(innermost);
       trace += "\n  " + shown(innermost);
       const auto* message = std::get_if<MessageView>(innermost.content.get());
       const auto answer = std::ranges::find_if(kAnswers, [&](const Answer& answer) {
@@ -414,7 +414,7 @@ class EveryProcedure : public Screen, public testing::WithParamInterface<Call> {
       }
     }
     ADD_FAILURE() << "It does not close";
-    return first;
+    return first.value_or("");
   }
 
   void runOn(const char* folderKind, const char* opens) {

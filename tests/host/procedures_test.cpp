@@ -148,7 +148,11 @@ constexpr char kRepOp[] = "REPOP";
 
 // The demonstration centre's first patient, and the current month, which it has results for.
 #define PATIENT "15020000791900", ""
-const std::string kMonth = std::to_string(today().month()) + "/" + std::to_string(today().year());
+std::string monthOf(Date day) {
+  return std::to_string(day.month()) + "/" + std::to_string(day.year());
+}
+const std::string kMonth = monthOf(today());
+const std::string kYearEarlier = monthOf(today().plusMonths(-11));
 
 constexpr char kAdding[] = "Agregando Registro";
 constexpr char kPreviewQuestion[] = "Desea Pre-Visualizar el reporte?";
@@ -177,7 +181,7 @@ const Call kCalls[] = {
     {"IMPINC55EXCEL", "Desea efectuar una vista previa del reporte ?", nullptr, {kMonth, "27"}},
     PASSED(WINOTROSDATOS, "Datos ", WORDS(kMonth), plainly),
     {"INFORMEANUALLABS", "INFORME LABORATORIO", nullptr, {"105", "27", PATIENT, "JUÁREZ, INÉS"}},
-    PASSED(IMPRES55ANUAL, kNothing, WORDS("01/01/2026", kMonth, "JUÁREZ, INÉS"),
+    PASSED(IMPRES55ANUAL, kNothing, WORDS(kYearEarlier, kMonth, "JUÁREZ, INÉS"),
            inFolder<kInfAnual>),
     {"ANALIZAEMULA", "ANALIZA ARCHIVO DE PRE-EMULACIÓN"},
     CALLED(IMPRIMEANALIZAEMULA, plainly, kPreviewQuestion),
@@ -224,7 +228,7 @@ const Call kCalls[] = {
      "Nothing to Print.",
      {"15020000791900", "", "27"}},
     {"WINREPMBPTES", "Bajas de Pacientes"},
-    PASSED(REPMOVIBAJASPTES, "Desea Previsualizar el Reporte?", WORDS("01/01/2026", kMonth),
+    PASSED(REPMOVIBAJASPTES, "Desea Previsualizar el Reporte?", WORDS(kYearEarlier, kMonth),
            plainly),
     {"REPALTASYBAJASPTES", "Altas y Bajas de Pacientes"},
     {"WININFOESTADISTICOS", "Estadísticas", "Error al localizar Cobertura ..... Abortando"},

@@ -1,5 +1,7 @@
 #include "platform/dictionary/medical_reports.h"
 
+#include <algorithm>
+
 #include "host/demo/batch.h"
 #include "host/demo/catalogue.h"
 #include "host/demo/results.h"
@@ -111,7 +113,9 @@ void describePatient(const Patient& patient) {
 
 Code writeMedicalReports(const Clinic& clinic) {
   Batch batch({InfMedMen});
+  const std::vector<const Patient*> awaiting = awaitingResults(clinic);
   clinic.forEachTreatment(clinic.months, [&](const Patient& patient, Date month) {
+    if (month == clinic.currentMonth() && std::ranges::count(awaiting, &patient) > 0) return;
     describePatient(patient);
     describeTreatment(patient, month);
     repeatResults(resultsOf(patient, month));

@@ -11,7 +11,8 @@ namespace dialisis::demo {
 // that repeats a value takes it from here.
 IncRecord resultsOf(const Patient& patient, Date month);
 
-// The few whose results of the current month are not stored, but wait in the sample files.
+// The few whose results of the current month are not stored, but wait in the sample files. Their
+// medical reports of that month are not written yet either.
 std::vector<const Patient*> awaitingResults(const Clinic& clinic);
 
 }  // namespace dialisis::demo

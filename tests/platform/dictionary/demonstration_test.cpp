@@ -69,7 +69,8 @@ TEST_F(Demonstration, HasTheSizeAskedForAndIsTheSameEveryTime) {
   EXPECT_EQ(fingerprints("one"), fingerprints("two"));
 
   fs::current_path("one");
-  EXPECT_EQ(count("InfMedMen WHERE CodigoCentro = 105"), 60);
+  // Four of the twelve await their results and reports of the current month.
+  EXPECT_EQ(count("InfMedMen WHERE CodigoCentro = 105"), 56);
   EXPECT_EQ(count("FacCue WHERE Centro = 105") + count("HFacCue WHERE Centro = 105"), 60);
 }
 
@@ -89,6 +90,11 @@ TEST_F(Demonstration, SampleResultsAreThoseThatTheCurrentMonthLacks) {
   for (const std::string& affiliate : lacking) {
     EXPECT_THAT(fixedWidth + semicolons, testing::HasSubstr(affiliate));
   }
+  // Nor are their medical reports written.
+  EXPECT_EQ(sql.rows("SELECT NroAfiliado FROM Pacientes WHERE Estado = 1 EXCEPT "
+                     "SELECT NroAfiliado FROM InfMedMen WHERE Periodo = " +
+                     month),
+            lacking);
 }
 
 TEST_F(Demonstration, RefusesAUsedFolderAndSenselessSizes) {

@@ -23,6 +23,7 @@ class ChildWindow : public QWidget {
 
   // The program's name when it is blank.
   void setTitle(const QString& title);
+  const QString& title() const { return title_; }
   // At the content's size hint; centred when there is no place.
   void open(std::optional<QPoint> place = {});
   void toggleMaximised();

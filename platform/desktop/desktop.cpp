@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/desktop/child_window.h"
 #include "platform/desktop/icons.h"
 #include "platform/windows/runtime.h"
 
@@ -96,7 +97,20 @@ void Desktop::draw() {
     stopWaiting(longWait);
   }
   onScene_(*scene);
-  if (settled()) gate_.open();
+  if (!settled()) return;
+  showFrontTitle();
+  gate_.open();
+}
+
+// As a task bar would show it, once the window is ready for the keys.
+void Desktop::showFrontTitle() {
+  QString title;
+  for (QObject* child : children()) {
+    const auto* window = dynamic_cast<const ChildWindow*>(child);
+    // Raising a window puts it last.
+    if (window && window->isVisible()) title = window->title();
+  }
+  if (QWidget* main = this->window(); main != this) main->setWindowTitle(title);
 }
 
 void Desktop::drawLayers(const std::vector<Layer>& layers) {

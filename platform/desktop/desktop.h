@@ -45,6 +45,8 @@ class Desktop : public QWidget {
   void draw();
   void drawLayers(const std::vector<Layer>& layers);
   void stopWaiting(bool longWait);
+  // The main window takes the title of the window in front, or none.
+  void showFrontTitle();
   void showWaitCursor(bool shown);
   int layerInFront() const;
   bool innermostIsWindow() const;

@@ -4,6 +4,7 @@
 
 #include "platform/data/file_state.h"
 #include "platform/data/schema.h"
+#include "platform/data/transaction.h"
 
 namespace dialisis {
 namespace {
@@ -106,7 +107,17 @@ Code KeyedFile::checkForeign(std::string_view path) const {
 }
 
 Code KeyedFile::replaceWith(std::string_view path) {
-  return copyRecords(*state_->layout(), resolvePath(path), physicalName());
+  // A program that reaches the file through SQL alone leaves no mark of use, and what it writes in
+  // the middle of a transaction would go to the file that the rename takes away. So the old file
+  // is held for writing until it is replaced; one that cannot even be opened is only replaced.
+  Connection old;
+  const std::string target = resolvePath(physicalName());
+  if (fileExists(target) && !failed(old.open(target, Connection::Existing))) {
+    old.setDeadline(std::chrono::steady_clock::now() + kBatchTimeout);
+    if (old.begin(true) == Code::Locked)
+      return fail({Code::AccessDenied, "El archivo está en uso"});
+  }
+  return copyRecords(*state_->layout(), resolvePath(path), target);
 }
 
 }  // namespace dialisis

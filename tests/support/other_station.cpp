@@ -78,6 +78,15 @@ void OtherStation::lock(KeyedFile& file) {
   execute(locks_.back(), "BEGIN IMMEDIATE");
 }
 
+bool OtherStation::canWriteAtOnce(KeyedFile& file) {
+  sqlite3* db = connectTo({&file});
+  sqlite3_busy_timeout(db, 0);
+  const bool free =
+      sqlite3_exec(db, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return free;
+}
+
 void OtherStation::unlock() {
   for (sqlite3* db : locks_) sqlite3_close(db);
   locks_.clear();

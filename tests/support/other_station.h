@@ -25,6 +25,8 @@ class OtherStation {
   // Holds the file as in the middle of a transaction, until unlock().
   void lock(KeyedFile& file);
   void unlock();
+  // Whether it could take the file for writing at once, without waiting for anyone.
+  bool canWriteAtOnce(KeyedFile& file);
 
  private:
   std::vector<sqlite3*> locks_;

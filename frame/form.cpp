@@ -183,7 +183,8 @@ Toolbar Form::UP_PREPARARBARRA() const {
     bar[BARRA_AGREGAR] = bar[BARRA_SIGUIENTE] = {true, "Save record and add another"};
     return bar;
   }
-  bar[BARRA_AGREGAR] = {true, "Save this record and add a new one"};
+  // Saving and adding another would only be refused once the record was saved.
+  if (!knobs_.changesOnly) bar[BARRA_AGREGAR] = {true, "Save this record and add a new one"};
   bar[BARRA_ULTIMO] = {true, "Save changes and go to last record"};
   bar[BARRA_PRIMERO] = {true, "Save changes and go to first record"};
   bar[BARRA_PAGINASIGUIENTE] = {true, "Save changes and page down to record"};

@@ -29,6 +29,10 @@ TEST_F(ServiceOrders, DoubleClickCorrectsTheTwoNumbers) {
 
   user.clickRow("PEÑA", KeyCode::RightClick).chooseFromPopup("Change");
   EXPECT_EQ(user.sees("OP:"), "990000000012");
+  // The form can only correct: the toolbar offers to save and move, never to save and add.
+  EXPECT_FALSE(currentScene()->toolbar[BARRA_AGREGAR].enabled);
+  user.type("OP:", "36").command(BARRA_ANTERIOR);
+  EXPECT_EQ(user.sees("OP:"), "35");
 }
 
 TEST_F(ServiceOrders, FormNeitherAddsNorDeletes) {

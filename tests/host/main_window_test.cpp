@@ -26,6 +26,8 @@ TEST_F(MainProgram, AddsLocatesChangesAndDeletesADiagnosis) {
   press(Qt::Key_T, Qt::AltModifier);
   type("d");
   ASSERT_THAT(titles(), ElementsAre("DIAGNÓSTICOS"));
+  // The main window bears the title of the window in front.
+  EXPECT_EQ(window->windowTitle().toStdString(), "DIAGNÓSTICOS");
   EXPECT_FALSE(window->menuBar()->actions().back()->isEnabled());
 
   press(Qt::Key_A, Qt::AltModifier);
@@ -43,6 +45,7 @@ TEST_F(MainProgram, AddsLocatesChangesAndDeletesADiagnosis) {
 
   press(Qt::Key_Delete);
   ASSERT_EQ(titles().size(), 2);
+  EXPECT_EQ(window->windowTitle().toStdString(), titles().back());
   press(Qt::Key_Escape);
   EXPECT_EQ(stored().size(), 3);
   click("Borrar");
@@ -51,6 +54,7 @@ TEST_F(MainProgram, AddsLocatesChangesAndDeletesADiagnosis) {
 
   press(Qt::Key_Escape);
   EXPECT_THAT(titles(), IsEmpty());
+  EXPECT_EQ(window->windowTitle().toStdString(), "");
   EXPECT_TRUE(window->menuBar()->actions().back()->isEnabled());
 }
 

@@ -98,7 +98,8 @@ void Desktop::draw() {
   }
   onScene_(*scene);
   if (!settled()) return;
-  showFrontTitle();
+  // Without a window, the keys are the menus' only once the procedure has ended.
+  if (!shown_.empty() || scene->procedures == 0) showFrontTitle();
   gate_.open();
 }
 

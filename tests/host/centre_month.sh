@@ -33,6 +33,7 @@ fail() {
     import -window root "$work/failure.png" && log "The screen: $work/failure.png"
   fi
   log "Titles seen: $work/titles.log"
+  log "The program's output: $work/program.log"
   exit 1
 }
 
@@ -103,7 +104,8 @@ print_without_preview() {
 start_display() {
   unset XAUTHORITY
   # The first free display, unless the number is given.
-  Xvfb ${CENTRE_MONTH_DISPLAY:+":$CENTRE_MONTH_DISPLAY"} -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb ${CENTRE_MONTH_DISPLAY:+":$CENTRE_MONTH_DISPLAY"} -displayfd 3 -screen 0 1366x768x24 \
+    -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
   eventually "Xvfb to start" test -s "$work/display"
   DISPLAY=:$(<"$work/display")

@@ -112,10 +112,11 @@ Code KeyedFile::replaceWith(std::string_view path) {
   // is held for writing until it is replaced; one that cannot even be opened is only replaced.
   Connection old;
   const std::string target = resolvePath(physicalName());
-  if (fileExists(target) && !failed(old.open(target, Connection::Existing))) {
+  if (fileExists(target)) {
     old.setDeadline(std::chrono::steady_clock::now() + kBatchTimeout);
-    if (old.begin(true) == Code::Locked)
-      return fail({Code::AccessDenied, "El archivo está en uso"});
+    Code code = old.open(target, Connection::Existing);
+    if (!failed(code)) code = old.begin(true);
+    if (code == Code::Locked) return fail({Code::AccessDenied, "El archivo está en uso"});
   }
   return copyRecords(*state_->layout(), resolvePath(path), target);
 }

@@ -73,9 +73,9 @@ std::string OtherStation::value(const std::string& sql) {
   return found.empty() ? "" : found.front();
 }
 
-void OtherStation::lock(KeyedFile& file) {
+void OtherStation::lock(KeyedFile& file, bool evenAgainstReading) {
   locks_.push_back(connectTo({&file}));
-  execute(locks_.back(), "BEGIN IMMEDIATE");
+  execute(locks_.back(), evenAgainstReading ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
 }
 
 bool OtherStation::canWriteAtOnce(KeyedFile& file) {

@@ -22,8 +22,9 @@ class OtherStation {
   // The only row, likewise; empty when there is none.
   std::string value(const std::string& sql);
 
-  // Holds the file as in the middle of a transaction, until unlock().
-  void lock(KeyedFile& file);
+  // Holds the file as in the middle of a transaction, until unlock(); or, when
+  // `evenAgainstReading`, as in the middle of a commit.
+  void lock(KeyedFile& file, bool evenAgainstReading = false);
   void unlock();
   // Whether it could take the file for writing at once, without waiting for anyone.
   bool canWriteAtOnce(KeyedFile& file);

@@ -148,15 +148,21 @@ void failEachWrite(Operator& user, OtherStation& otherStation, const WritingProc
 
 void holdEachFile(Operator& user, OtherStation& otherStation, const WritingProcess& process) {
   ASSERT_FALSE(process.holds.empty());
-  State before;
+  std::vector<Hold> holds;
   for (const Hold& hold : process.holds) {
+    holds.push_back(hold);
+    if (hold.transaction) holds.push_back({.transaction = hold.transaction, .committing = true});
+  }
+  State before;
+  for (const Hold& hold : holds) {
     SCOPED_TRACE("Another station holds " +
-                 (hold.transaction ? hold.transaction->label() : hold.inUse));
+                 (hold.transaction ? hold.transaction->label() : hold.inUse) +
+                 (hold.committing ? " committing" : ""));
     process.start();
     before = stateOf(otherStation, process);
     InUse openElsewhere;
     if (hold.transaction) {
-      otherStation.lock(*hold.transaction);
+      otherStation.lock(*hold.transaction, hold.committing);
     } else {
       ASSERT_EQ(openElsewhere.acquire(hold.inUse, InUse::Shared), Code::Ok);
     }

@@ -18,6 +18,8 @@ namespace dialisis {
 struct Hold {
   KeyedFile* transaction = nullptr;
   std::string inUse;
+  // The transaction is committing, and nobody can even read the file.
+  bool committing = false;
 };
 
 struct WritingProcess {

@@ -30,7 +30,12 @@ fail() {
   log "FAILED: $*"
   if [[ -n ${window:-} ]]; then
     log "In front: $(title)"
-    import -window root "$work/failure.png" && log "The screen: $work/failure.png"
+    # The display keeps its screen in that file; ImageMagick, where there is one, makes it a PNG.
+    if convert "xwd:$work/Xvfb_screen0" "$work/failure.png" 2>/dev/null; then
+      log "The screen: $work/failure.png"
+    elif cp "$work/Xvfb_screen0" "$work/failure.xwd"; then
+      log "The screen: $work/failure.xwd"
+    fi
   fi
   log "Titles seen: $work/titles.log"
   log "The program's output: $work/program.log"
@@ -105,7 +110,7 @@ start_display() {
   unset XAUTHORITY
   # The first free display, unless the number is given.
   Xvfb ${CENTRE_MONTH_DISPLAY:+":$CENTRE_MONTH_DISPLAY"} -displayfd 3 -screen 0 1366x768x24 \
-    -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    -fbdir "$work" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
   eventually "Xvfb to start" test -s "$work/display"
   DISPLAY=:$(<"$work/display")

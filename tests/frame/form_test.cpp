@@ -72,6 +72,23 @@ TEST_F(Diagnoses, FailedSaveKeepsWhatWasTypedAndCanBeRetried) {
   EXPECT_THAT(stored(), ElementsAre("1|Bocio"));
 }
 
+TEST_F(Diagnoses, FailedDeleteSaysWhyDeletesNothingAndCanBeRetried) {
+  seed({"Anemia", "Bocio"});
+  user.open(BROWSEDIAGNOSTICOS);
+  otherStation.lock(Diagnosticos);
+  user.press("Borrar").answer("Confirmar borrado", "Aceptar");
+  user.dismiss("en Diagnosticos.  Delete transación cancelada.");
+  otherStation.unlock();
+  failDiskWrite(1, true);
+  user.answer("mientras se borraba este registro", "Si");
+  user.dismiss("borrar el registro para el archivo Diagnosticos.");
+  failDiskWrite(0);
+  user.answer("mientras se borraba este registro", "No");
+  EXPECT_THAT(stored(), ElementsAre("1|Anemia", "2|Bocio"));
+  user.press("Borrar").answer("Confirmar borrado", "Aceptar");
+  EXPECT_THAT(stored(), ElementsAre("2|Bocio"));
+}
+
 TEST_F(Diagnoses, RecordDeletedWhileItsFormIsOpenIsNotBroughtBack) {
   seed({"Anemia", "Bocio"});
   user.open(BROWSEDIAGNOSTICOS).press("Cambiar").type("Diagnostico:", "Gota");

@@ -40,16 +40,6 @@ Band& Band::space(double millimetres) {
   return add({.kind = BandRow::Kind::Space, .height = millimetres});
 }
 
-Band& Band::at(double x, double y, double width, Printed cell) {
-  if (rows_.empty() || rows_.back().y != y) add({.y = y});
-  std::vector<CellContent>& cells = rows_.back().cells;
-  double taken = 0;
-  for (const CellContent& before : cells) taken += before.width;
-  if (x > taken) cells.push_back({.width = x - taken, .shares = 0});
-  cells.push_back(inBandFont(cell.width(width).content()));
-  return *this;
-}
-
 Band& Band::add(const Band& below) {
   rows_.insert(rows_.end(), below.rows_.begin(), below.rows_.end());
   return *this;

@@ -9,7 +9,6 @@
 //       .row({{}, Printed::signature("Firma Director Médico").width(70)})
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/printing/printed.h"
@@ -23,8 +22,6 @@ struct BandRow {
 
   Kind kind = Kind::Cells;
   std::vector<CellContent> cells;
-  // Of a row given by its place.
-  std::optional<double> y;
   // The least that it takes.
   double height = 0;
   Ruling ruling = Ruling::None;
@@ -53,9 +50,6 @@ class Band {
   Band& section(Printed caption);
   Band& rule();
   Band& space(double millimetres);
-  // By its place in the band, in reading order: the cells of one `y` make a row. What comes before
-  // it and needs the room pushes it down or to the right.
-  Band& at(double x, double y, double width, Printed cell);
 
   Band& add(const Band& below);
   Band& add(BandRow row);

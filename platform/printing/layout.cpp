@@ -13,9 +13,8 @@ using Figure = CellContent::Figure;
 constexpr double kLineSpacing = 1.2;
 constexpr double kRule = 0.3;
 constexpr double kThinRule = 0.1;
-// Between the cells of a row without padding, and of a row given by its places.
+// Between the cells of a row without padding.
 constexpr double kGap = 1.5;
-constexpr double kPlacedGap = 0.4;
 // What a cell without a width keeps when the others claim the whole row.
 constexpr double kSmallestShare = 15;
 
@@ -113,10 +112,10 @@ void addBreaks(Rect line, double figuresEnd, double textEnd, BandLayout& layout)
 
 void addCells(const BandRow& row, double width, BandLayout& layout) {
   const std::vector<double> edges = edgesOf(row, width);
-  const double top = std::max(layout.height, row.y.value_or(0));
+  const double top = layout.height;
   const double lineHeight = lineHeightOf(row);
   const double padding = std::max(row.verticalPadding, (row.height - lineHeight) / 2);
-  const double gap = row.sidePadding > 0 ? 0 : row.y ? kPlacedGap : kGap;
+  const double gap = row.sidePadding > 0 ? 0 : kGap;
   const size_t firstMark = layout.marks.size();
 
   double figuresEnd = 0;

@@ -71,14 +71,11 @@ TEST(Printer, LongTextFlowsOverPagesAndLosesNothing) {
   }
 }
 
-TEST(Printer, CrowdedPlacesAreNeverPrintedOver) {
+TEST(Printer, CrowdedRowsAreNeverPrintedOver) {
   const std::string words = numberedWords(12);
   const Document document =
       printed(Band()
-                  .at(0, 1, 30, words)
-                  .at(10, 1, 30, labelled("Hto.", words))
-                  .at(180, 1, 60, words)
-                  .at(0, 4, 30, "debajo")
+                  .row({Printed(words).width(30), labelled("Hto.", words).width(30), words})
                   .row({Printed(words).width(150), Printed(words).width(150).right(), words})
                   .row({Printed::radio(words, true), Printed::image("firma.jpg", 20, words),
                         Printed::signature(words), Printed(std::string(300, 'W')).size(18)}));

@@ -4,8 +4,8 @@
 #include "platform/dictionary/incentive_companions.h"
 #include "platform/dictionary/incentives.h"
 #include "platform/system/disk.h"
-#include "platform/system/faults.h"
 #include "tests/incentive/fixture.h"
+#include "tests/support/writing_process.h"
 
 namespace dialisis {
 namespace {
@@ -60,26 +60,6 @@ class WholeMonth : public Incentive {
   std::vector<std::string> affiliatesIn(const std::string& exportFile) {
     EXPECT_EQ(copyFile(exportFile, TEMPRLAB.physicalName()), Code::Ok);
     return otherStation.rows("SELECT NROAFILIADO, Periodo FROM TEMPRLAB");
-  }
-
-  // Makes each disk write of `finish` fail in turn, until it gets through without a fault. Every
-  // failure must be told and leave `state` as it was.
-  void failEveryWrite(const std::function<void()>& prepare, const std::function<void()>& finish,
-                      const std::function<std::vector<std::string>()>& state) {
-    const std::vector<std::string> before = state();
-    for (int nth = 1;; ++nth) {
-      prepare();
-      failDiskWrite(nth);
-      finish();
-      const bool faulted = diskFaultHappened();
-      failDiskWrite(0);
-      ASSERT_TRUE(faulted || nth > 3);
-      if (!faulted) return;
-      ASSERT_THAT(upper(user.message()), HasSubstr("ERROR")) << "write " << nth;
-      user.dismiss("");
-      if (!user.finished()) user.close();
-      ASSERT_EQ(state(), before) << "write " << nth;
-    }
   }
 };
 
@@ -136,9 +116,12 @@ TEST_F(WholeMonth, AnExportFileInUseStaysAndTheListCloses) {
 TEST_F(WholeMonth, AFailedExportKeepsTheOldFile) {
   openOn().close();
   writeBytes(kMarchFile, "the file sent before");
-  failEveryWrite([&] { openOn(); }, [&] { exportMonth(); },
-                 [&] { return std::vector{readBytes(kMarchFile)}; });
-  user.dismiss("SE HA GENERADO").dismiss("Ubicación Física");
+  failEachWrite(user, otherStation,
+                {.start = [&] { openOn(); },
+                 .act = [&] { user.press("Exportar Confederación"); },
+                 .answers = {{"Se generará", "SI"}, {"Ubicación Física", ""}},
+                 .successes = {"SE HA GENERADO"},
+                 .paths = {kMarchFile}});
 }
 
 TEST_F(WholeMonth, MassDeleteSaysHowManyRecordsOfOtherCentresWillGo) {
@@ -155,8 +138,12 @@ TEST_F(WholeMonth, MassDeleteSaysHowManyRecordsOfOtherCentresWillGo) {
 }
 
 TEST_F(WholeMonth, AFailedMassDeleteDeletesNothing) {
-  failEveryWrite([&] { openOn(); }, [&] { deleteMonth(); }, [&] { return results(); });
-  user.dismiss("PROCESO FINALIZADO..");
+  failEachWrite(user, otherStation,
+                {.start = [&] { openOn(); },
+                 .act = [&] { user.press("Borrado Masivo"); },
+                 .answers = {{"SE ELIMINARÁN", "CONTINUAR"}},
+                 .successes = {"PROCESO FINALIZADO.."},
+                 .files = {&PROVLAB}});
 }
 
 TEST_F(WholeMonth, RecoveryRefusesWhatIsNoExportAndKeepsTheExportTable) {
@@ -202,9 +189,12 @@ TEST_F(WholeMonth, RecoveryDoesNotFightAnotherStationForTheExportTable) {
 
 TEST_F(WholeMonth, AFailedRecoveryAddsNothing) {
   exportAndDeleteMarch();
-  failEveryWrite([&] { recover(kMarchFile); }, [&] { user.answer("03/2024", "Si"); },
-                 [&] { return results(); });
-  user.dismiss("PROCESO FINALIZADO...");
+  failEachWrite(user, otherStation,
+                {.start = [] {},
+                 .act = [&] { recover(kMarchFile); },
+                 .answers = {{"periodo: 03/2024", "Si"}},
+                 .successes = {"PROCESO FINALIZADO..."},
+                 .files = {&PROVLAB}});
 }
 
 class BillingUpdate : public WholeMonth {
@@ -261,9 +251,12 @@ TEST_F(BillingUpdate, AFailureChangesNoRecord) {
   EXPECT_EQ(labs(), before);
 
   otherStation.run("UPDATE PROVLAB SET Talla = 160");
-  failEveryWrite(
-      prepare, [&] { user.press("Continuar"); }, [&] { return labs(); });
-  user.dismiss("BENÍTEZ").dismiss("PROCESO FINALIZADO...");
+  failEachWrite(user, otherStation,
+                {.start = prepare,
+                 .act = [&] { user.press("Continuar"); },
+                 .answers = {{"laboratorio del paciente: BENÍTEZ", ""}},
+                 .successes = {"PROCESO FINALIZADO..."},
+                 .files = {&PacLab}});
 }
 
 }  // namespace

@@ -78,13 +78,14 @@ Told answerAll(Operator& user, const WritingProcess& process) {
       break;
     }
     const auto answer = std::ranges::find_if(
-        process.answers, [&](const auto& each) { return contains(message, each.first); });
+        process.answers, [&](const Answer& each) { return contains(message, each.text); });
+    const bool known = answer != process.answers.end();
     if (tellsOfSuccess(process, message)) {
       told.success = true;
-    } else if (answer == process.answers.end()) {
+    } else if (!known || answer->failure) {
       told.failure = true;
     }
-    user.answer(message, answer == process.answers.end() ? "" : answer->second);
+    user.answer(message, known ? answer->button : "");
   }
   // Ending the application is a way of telling, and the files must survive it.
   if (currentScene()->halted) told.failure = true;
@@ -125,7 +126,7 @@ void expectDone(Operator& user, OtherStation& otherStation, const WritingProcess
 
 void failEachWrite(Operator& user, OtherStation& otherStation, const WritingProcess& process) {
   process.start();
-  const State before = stateOf(otherStation, process);
+  State before = stateOf(otherStation, process);
   for (int nth = 1; nth < kMostWrites; ++nth) {
     SCOPED_TRACE("Write " + std::to_string(nth) + " failed");
     if (nth > 1) process.start();
@@ -137,6 +138,13 @@ void failEachWrite(Operator& user, OtherStation& otherStation, const WritingProc
     if (!faulted) {
       ASSERT_GT(nth, 1) << "The process writes nothing";
       return expectDone(user, otherStation, process, told, before);
+    }
+    if (process.retries && succeeded(process, told)) {
+      leave(user);
+      const State after = stateOf(otherStation, process);
+      ASSERT_NE(changes(before, after), "") << "Success was told, yet nothing changed";
+      before = after;
+      continue;
     }
     ASSERT_TRUE(told.failure && !told.success) << "The user was told:" << told.all();
     leave(user);

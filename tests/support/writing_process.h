@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/data/keyed_file.h"
@@ -22,14 +21,22 @@ struct Hold {
   bool committing = false;
 };
 
+// A question or notice on the way, by a part of its text, with the button to press; an empty button
+// is the default one.
+struct Answer {
+  std::string text;
+  std::string button;
+  // It is how the process tells of a failure.
+  bool failure = false;
+};
+
 struct WritingProcess {
   // Opens the windows as far as the action that writes.
   std::function<void()> start;
   // That action. What it then asks and tells is answered afterwards.
   std::function<void()> act;
-  // The questions and notices on the way, by a part of their text, with the button to press; an
-  // empty button is the default one. Any other message tells of a failure.
-  std::vector<std::pair<std::string, std::string>> answers;
+  // Any other message tells of a failure.
+  std::vector<Answer> answers;
   // Any of these, in a message or in the window, says that the process is done. With none, done is
   // that nothing at all is told.
   std::vector<std::string> successes;
@@ -37,6 +44,8 @@ struct WritingProcess {
   std::vector<KeyedFile*> files;
   std::vector<std::string> paths;
   std::vector<Hold> holds;
+  // It tries a failed write again by itself, so a run that meets a fault may yet succeed, wholly.
+  bool retries = false;
 };
 
 // For every N from 1 until a run gets through without a fault: the Nth disk write of the run fails,

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "clinical/evolution_import.h"
 #include "declarations/discharge_declaration.h"
 #include "declarations/sintra.h"
+#include "frame/diagnoses.h"
 #include "frame/module.h"
 #include "incentive/browse.h"
 #include "incentive/imports.h"
@@ -14,6 +16,7 @@
 #include "orders_billing/billing_history.h"
 #include "orders_billing/service_orders.h"
 #include "platform/dictionary/billing_lines.h"
+#include "platform/dictionary/diagnoses.h"
 #include "platform/dictionary/dialysis.h"
 #include "platform/dictionary/discharges.h"
 #include "platform/dictionary/globals.h"
@@ -34,7 +37,7 @@ namespace dialisis {
 namespace {
 
 constexpr char kSamples[] = "MUESTRAS/";
-const std::pair<std::string, std::string> kGiveUpSaving = {"¿Desea intentar guardar", "No"};
+const Answer kGiveUpSaving = {"¿Desea intentar guardar", "No"};
 
 // A small demonstration centre, made afresh for each test, whose last month is the current one.
 class DemoCentre : public testing::Test {
@@ -68,6 +71,25 @@ struct ProcessRow {
   const char* name;
   std::function<WritingProcess(DemoCentre&)> make;
 };
+
+// A new record, whose number is taken as the form opens.
+WritingProcess diagnosisInsert(DemoCentre& centre) {
+  Operator& user = centre.user;
+  // Each run that gets through adds one, and their texts are a unique key.
+  auto added = std::make_shared<int>(0);
+  return {.start = [&] { user.open(BROWSEDIAGNOSTICOS); },
+          .act =
+              [&, added] {
+                user.press("Agregar");
+                if (!user.message().empty()) return;
+                user.edit("Diagnostico:", "Hiperkalemia " + std::to_string(++*added));
+                user.press("Aceptar");
+              },
+          .answers = {{"Auto Incremento", "Cancelar", true}, kGiveUpSaving},
+          .files = {&Diagnosticos},
+          .holds = {{&Diagnosticos}},
+          .retries = true};
+}
 
 WritingProcess resultsForm(DemoCentre& centre) {
   Operator& user = centre.user;
@@ -287,6 +309,7 @@ WritingProcess billingTransfer(DemoCentre& centre) {
 }
 
 const ProcessRow kRows[] = {
+    {"DiagnosisInsert", diagnosisInsert},
     {"ResultsForm", resultsForm},
     {"DialysisDataForm", dialysisDataForm},
     {"DischargeDeclarationForm", dischargeDeclarationForm},

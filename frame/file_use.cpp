@@ -13,8 +13,8 @@ void APE_CREAR(File& file) {
   if (failed(file.open())) AVISOESTANDARTEXTO(AVISO_ERRORAPERTURACREADO, file.physicalName());
 }
 
-}  // namespace
-
+// The file-open check: opens the file, creating it or rebuilding its keys when it must. It returns
+// only with the file open; otherwise it says why and ends the application.
 void CONTROLAAPERTURA(File& file) {
   const std::string& name = file.physicalName();
   Code code = file.open();
@@ -33,6 +33,8 @@ void CONTROLAAPERTURA(File& file) {
     halt("Error en disco");
   }
 }
+
+}  // namespace
 
 FileUse::FileUse(const Files& files) {
   for (File& file : files) take(file);

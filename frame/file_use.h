@@ -8,10 +8,6 @@
 
 namespace dialisis {
 
-// The file-open check: opens the file, creating it or rebuilding its keys when it must. It returns
-// only with the file open; otherwise it says why and ends the application.
-void CONTROLAAPERTURA(File& file);
-
 using Files = std::vector<std::reference_wrapper<File>>;
 
 inline Files including(File& file, Files others) {

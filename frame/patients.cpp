@@ -1,10 +1,7 @@
 #include "frame/patients.h"
 
 namespace dialisis {
-
-std::string stateText(const PacienteRecord& patient) {
-  return patient.Estado == kPacienteDeAlta ? "DE ALTA" : "BAJA";
-}
+namespace {
 
 std::string modalityText(const PacienteRecord& patient) {
   switch (patient.TipoDialisis) {
@@ -13,6 +10,12 @@ std::string modalityText(const PacienteRecord& patient) {
     case kDialisisDpa: return "D.P.A.";
     default: return "Otro";
   }
+}
+
+}  // namespace
+
+std::string stateText(const PacienteRecord& patient) {
+  return patient.Estado == kPacienteDeAlta ? "DE ALTA" : "BAJA";
 }
 
 Code findByAffiliate(PacientesFile& file, const Value& number) {

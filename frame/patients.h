@@ -10,7 +10,6 @@
 namespace dialisis {
 
 std::string stateText(const PacienteRecord& patient);
-std::string modalityText(const PacienteRecord& patient);
 
 // Reads the one patient of the centre in use who has that affiliate number. RecordNotFound when
 // there is none, or several.

@@ -38,20 +38,22 @@ void tell(const Outcomes& outcomes) {
   }
 }
 
-}  // namespace
-
-int PRINTPREVIEW(std::shared_ptr<const Document> document) {
-  return std::max(0, ask(PreviewView{std::move(document)}).index);
-}
-
+// Whether the station's printer makes several copies by itself.
 bool SUPPORTED() { return ask(PrinterView{}).index == 1; }
 
+// The document with its pages repeated, one whole copy after another.
 Document HANDLECOPIES(const Document& document, int copies) {
   Document repeated = document;
   for (int copy = 1; copy < copies; ++copy) {
     repeated.pages.insert(repeated.pages.end(), document.pages.begin(), document.pages.end());
   }
   return repeated;
+}
+
+}  // namespace
+
+int PRINTPREVIEW(std::shared_ptr<const Document> document) {
+  return std::max(0, ask(PreviewView{std::move(document)}).index);
 }
 
 bool sendToPrinter(std::shared_ptr<const Document> document, int copies) {

@@ -12,10 +12,6 @@ namespace dialisis {
 // Shows the pages. Returns how many copies the user asked to print: 0 when the previewer was
 // closed.
 int PRINTPREVIEW(std::shared_ptr<const Document> document);
-// Whether the station's printer makes several copies by itself.
-bool SUPPORTED();
-// The document with its pages repeated, one whole copy after another.
-Document HANDLECOPIES(const Document& document, int copies);
 
 // To the station's default printer or, without one, to a PDF in IMPRESOS. The user is told where
 // that is, and of a failure.

@@ -26,6 +26,15 @@ TEST_F(OpenCheck, FileThatCannotBeCreatedEndsTheApplication) {
   EXPECT_EQ(currentScene()->halted, "¡Error en creación de archivo!");
 }
 
+TEST_F(OpenCheck, FileHeldTooLongByAnotherStationEndsTheApplication) {
+  user.open(BROWSECAUSAS).close();
+  otherStation.lock(Causas, true);
+  // The first refusal is answered by one more try, which waits as long again.
+  user.open(BROWSECAUSAS).dismiss("(Causas.db) no puede ser abierto.  Error: Archivo bloqueado");
+  EXPECT_EQ(currentScene()->halted, "Error en disco");
+  EXPECT_FALSE(Causas.isOpen());
+}
+
 TEST_F(OpenCheck, MissingKeysAreRebuiltOnlyIfTheUserAgrees) {
   seed({"Anemia"});
   otherStation.run("DROP INDEX Diagnosticos_KeyDiag_unique -- on Diagnosticos");

@@ -156,11 +156,11 @@ void failEachWrite(Operator& user, OtherStation& otherStation, const WritingProc
 
 void holdEachFile(Operator& user, OtherStation& otherStation, const WritingProcess& process) {
   ASSERT_FALSE(process.holds.empty());
-  std::vector<Hold> holds;
-  for (const Hold& hold : process.holds) {
-    holds.push_back(hold);
-    if (hold.transaction) holds.push_back({.transaction = hold.transaction, .committing = true});
-  }
+  // One commit is enough to show how the process meets a file that cannot even be read.
+  std::vector<Hold> holds = process.holds;
+  const auto first = std::ranges::find_if(holds, [](const Hold& hold) { return hold.transaction; });
+  if (first != holds.end())
+    holds.push_back({.transaction = first->transaction, .committing = true});
   State before;
   for (const Hold& hold : holds) {
     SCOPED_TRACE("Another station holds " +

@@ -53,8 +53,8 @@ struct WritingProcess {
 // fault must then succeed and change them.
 void failEachWrite(Operator& user, OtherStation& otherStation, const WritingProcess& process);
 
-// For each hold in turn: the user is told, nothing changes, and once the other station lets go,
-// nothing is left locked. Then the process succeeds.
+// For each hold in turn, and for the first file held while it commits: the user is told, nothing
+// changes, and once the other station lets go, nothing is left locked. Then the process succeeds.
 void holdEachFile(Operator& user, OtherStation& otherStation, const WritingProcess& process);
 
 }  // namespace dialisis

@@ -1,7 +1,7 @@
 // The list of INC 5.5 results and its monthly processes, from the input to the procedure's next
 // wait. Each reference is a hand-written loop with the same reads and writes.
 #include "bench/raw_provlab.h"
-#include "incentive/browse.h"
+#include "incentive/results.h"
 #include "platform/dictionary/incentives.h"
 #include "platform/dictionary/insurers.h"
 #include "platform/system/disk.h"

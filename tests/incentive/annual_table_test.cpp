@@ -1,4 +1,4 @@
-#include "incentive/browse.h"
+#include "incentive/results.h"
 #include "platform/dictionary/incentives.h"
 #include "platform/system/disk.h"
 #include "platform/system/faults.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "incentive/browse.h"
+#include "incentive/results.h"
 #include "tests/incentive/fixture.h"
 
 namespace dialisis {

@@ -1,6 +1,6 @@
 // The processes that work on a whole month: export, mass delete, recovery and the billing update.
-#include "incentive/browse.h"
 #include "incentive/recovery.h"
+#include "incentive/results.h"
 #include "platform/dictionary/incentive_companions.h"
 #include "platform/dictionary/incentives.h"
 #include "platform/system/disk.h"

@@ -1,7 +1,7 @@
 #include <QProcess>
 #include <sstream>
 
-#include "incentive/browse.h"
+#include "incentive/results.h"
 #include "platform/system/disk.h"
 #include "platform/system/faults.h"
 #include "tests/incentive/fixture.h"

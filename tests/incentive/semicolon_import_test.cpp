@@ -1,5 +1,5 @@
-#include "incentive/browse.h"
 #include "incentive/imports.h"
+#include "incentive/results.h"
 #include "platform/data/line_file.h"
 #include "platform/dictionary/incentives.h"
 #include "platform/system/disk.h"

@@ -1,6 +1,5 @@
-#include "incentive/browse.h"
-
 #include "incentive/notices.h"
+#include "incentive/results.h"
 #include "platform/system/disk.h"
 #include "tests/incentive/fixture.h"
 

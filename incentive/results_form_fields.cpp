@@ -1,4 +1,4 @@
-#include "incentive/form_fields.h"
+#include "incentive/results_form_fields.h"
 
 #include "platform/dictionary/incentives.h"
 

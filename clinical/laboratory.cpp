@@ -66,7 +66,8 @@ const std::array<Serology, 9> kSerologies = {{
 
 namespace {
 
-constexpr int kEntryWidth = 10;
+// The widest picture, that of the platelets, is shown whole.
+constexpr int kEntryWidth = 12;
 constexpr size_t kValuesAtLeft = 21;
 constexpr size_t kSerologiesUnderValues = 2;
 

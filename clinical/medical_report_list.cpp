@@ -56,7 +56,7 @@ void BROWINFMEDMENSUAL() {
                       .code = search.codPaciente,
                       .picture = "@n_17b",
                       .table = patients(AliasPacientes, APA, SELECTALIASPACIENTES),
-                      .nameWidth = 32,
+                      .nameWidth = 50,
                       .onChange = apply});
   browse.onOpen = [&] { period.focus(); };
   browse.run(

@@ -63,6 +63,19 @@ Code recover(const std::string& path) {
   return connection.run("SELECT count(*) FROM sqlite_schema");
 }
 
+// A program that reaches the file through SQL alone leaves no mark of use, and what it writes in
+// the middle of a transaction would go to a file that the rename takes away. The file is closed
+// again at once, since an open handle stops a rename on some systems; one that cannot be opened is
+// no obstacle.
+Code checkNoTransaction(const std::string& path) {
+  if (!fileExists(path)) return Code::Ok;
+  Connection connection;
+  connection.setDeadline(std::chrono::steady_clock::now() + kBatchTimeout);
+  Code code = connection.open(path, Connection::Existing);
+  if (!failed(code)) code = connection.begin(true);
+  return code == Code::Locked ? fail({Code::AccessDenied, "El archivo está en uso"}) : Code::Ok;
+}
+
 Code copyRecords(const Layout& layout, const std::string& source, std::string_view target) {
   return replaceFile(
       target, [&](const std::string& newPath) { return writeCopy(layout, source, newPath); });
@@ -107,18 +120,11 @@ Code KeyedFile::checkForeign(std::string_view path) const {
 }
 
 Code KeyedFile::replaceWith(std::string_view path) {
-  // A program that reaches the file through SQL alone leaves no mark of use, and what it writes in
-  // the middle of a transaction would go to the file that the rename takes away. So the old file
-  // is held for writing until it is replaced; one that cannot even be opened is only replaced.
-  Connection old;
   const std::string target = resolvePath(physicalName());
-  if (fileExists(target)) {
-    old.setDeadline(std::chrono::steady_clock::now() + kBatchTimeout);
-    Code code = old.open(target, Connection::Existing);
-    if (!failed(code)) code = old.begin(true);
-    if (code == Code::Locked) return fail({Code::AccessDenied, "El archivo está en uso"});
-  }
-  return copyRecords(*state_->layout(), resolvePath(path), target);
+  return replaceFile(target, [&](const std::string& newPath) {
+    const Code code = writeCopy(*state_->layout(), resolvePath(path), newPath);
+    return failed(code) ? code : checkNoTransaction(target);
+  });
 }
 
 }  // namespace dialisis

@@ -124,13 +124,14 @@ void expectDone(Operator& user, OtherStation& otherStation, const WritingProcess
 
 }  // namespace
 
-void failEachWrite(Operator& user, OtherStation& otherStation, const WritingProcess& process) {
+void failEachWrite(Operator& user, OtherStation& otherStation, const WritingProcess& process,
+                   bool andLater) {
   process.start();
   State before = stateOf(otherStation, process);
   for (int nth = 1; nth < kMostWrites; ++nth) {
     SCOPED_TRACE("Write " + std::to_string(nth) + " failed");
     if (nth > 1) process.start();
-    failDiskWrite(nth);
+    failDiskWrite(nth, andLater);
     process.act();
     const Told told = answerAll(user, process);
     const bool faulted = diskFaultHappened();

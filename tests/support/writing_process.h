@@ -50,8 +50,10 @@ struct WritingProcess {
 
 // For every N from 1 until a run gets through without a fault: the Nth disk write of the run fails,
 // the user is told without a word of success, and the files stay as they were. The run without a
-// fault must then succeed and change them.
-void failEachWrite(Operator& user, OtherStation& otherStation, const WritingProcess& process);
+// fault must then succeed and change them. With `andLater`, as on a full disk, every write from the
+// Nth on fails.
+void failEachWrite(Operator& user, OtherStation& otherStation, const WritingProcess& process,
+                   bool andLater = false);
 
 // For each hold in turn, and for the first file held while it commits: the user is told, nothing
 // changes, and once the other station lets go, nothing is left locked. Then the process succeeds.

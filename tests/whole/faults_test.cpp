@@ -335,6 +335,10 @@ TEST_P(WritingProcesses, FailingDiskIsToldAndChangesNothing) {
   failEachWrite(user, otherStation, GetParam().make(*this));
 }
 
+TEST_P(WritingProcesses, FullDiskIsToldAndChangesNothing) {
+  failEachWrite(user, otherStation, GetParam().make(*this), true);
+}
+
 TEST_P(WritingProcesses, FilesHeldByAnotherStationAreToldAndLeftFree) {
   holdEachFile(user, otherStation, GetParam().make(*this));
 }

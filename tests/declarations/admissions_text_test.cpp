@@ -4,6 +4,7 @@
 
 #include "platform/dictionary/discharges.h"
 #include "platform/system/disk.h"
+#include "platform/system/faults.h"
 #include "tests/declarations/fixture.h"
 
 namespace dialisis {
@@ -71,8 +72,27 @@ TEST_F(AdmissionsText, RefusalsLeaveThePreviousOutput) {
   EXPECT_EQ(readBytes(kOutput), previous);
 }
 
-TEST_F(AdmissionsText, FailedCopyIsReportedInPlaceOfSuccess) {
-  std::filesystem::remove("REPPACS");
+TEST_F(AdmissionsText, FailedLineOrCopyIsReportedInPlaceOfSuccess) {
+  const std::string previous = generate();
+  otherStation.run("UPDATE Pacientes SET FechaIngreso = '2024-03-20' WHERE NroAfiliado = 1002");
+  // The first write makes the work file anew, and one that cannot be made ends the application.
+  int nth = 2;
+  for (;; ++nth) {
+    if (user.finished()) user.open(REPALTASYBAJASPTES);
+    failDiskWrite(nth);
+    user.press("Generar Excel");
+    const bool faulted = diskFaultHappened();
+    failDiskWrite(0);
+    if (!faulted) break;
+    EXPECT_THAT(user.message(), testing::Not(HasSubstr("FINALIZADO"))) << "write " << nth;
+    user.dismiss("");
+    EXPECT_EQ(readBytes(kOutput), previous) << "write " << nth;
+  }
+  EXPECT_GT(nth, 3);
+  user.dismiss("PROCESO FINALIZADO").dismiss("puede hallar").dismiss("PARA CONVERTIR");
+  EXPECT_NE(readBytes(kOutput), previous);
+
+  std::filesystem::remove_all("REPPACS");
   writeBytes("REPPACS", "");
   user.press("Generar Excel").dismiss("No se pudo generar el archivo RepAltas-Bajas.txt");
   EXPECT_EQ(user.title(), "Altas y Bajas de Pacientes");

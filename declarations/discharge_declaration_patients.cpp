@@ -7,12 +7,7 @@
 namespace dialisis {
 
 void SELPTEDJB() {
-  Browse browse({.title = "Pacientes",
-                 .file = Pacientes,
-                 .files = {Mutuales},
-                 .orders = {{Pacientes.KeyNombre, LOCALIZADOR_INCREMENTAL}},
-                 .columns = patientColumns(),
-                 .selects = true});
+  Browse browse(patientPickList());
   int16_t selectCobertura = kPami;
   PatientTicks ticks(browse.list, &selectCobertura);
   CodeLookup insurer({.prompt = "&Cobertura:",

@@ -1,5 +1,7 @@
 #include "frame/patients.h"
 
+#include "platform/dictionary/insurers.h"
+
 namespace dialisis {
 namespace {
 
@@ -48,6 +50,15 @@ std::vector<Column> patientColumns() {
           {"Tipo Dial", [] { return modalityText(PAC); }, "@s12"},
           {"Codigo Alta", PAC.CodigoAlta, "@s20"},
           {"Estado", [] { return stateText(PAC); }, "@s7"}};
+}
+
+ListKnobs patientPickList() {
+  return {.title = "Pacientes",
+          .file = Pacientes,
+          .files = {Mutuales},
+          .orders = {{Pacientes.KeyNombre, LOCALIZADOR_INCREMENTAL}},
+          .columns = patientColumns(),
+          .selects = true};
 }
 
 PatientTicks::PatientTicks(RecordList& list, const int16_t* insurer)

@@ -20,6 +20,9 @@ Filter ofPatient(const KeyedFile& file, const Identity& patient);
 
 // The columns of a list of `Pacientes`, from the insurer to the state.
 std::vector<Column> patientColumns();
+// A pick list of `Pacientes` by name, in those columns, for PatientTicks to narrow. It leaves the
+// choice in PAC.
+ListKnobs patientPickList();
 
 // The two ticks that narrow a list of patients, both on at first, and the filter that they make.
 class PatientTicks {

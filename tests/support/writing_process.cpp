@@ -183,11 +183,14 @@ void holdEachFile(Operator& user, OtherStation& otherStation, const WritingProce
     leave(user);
     ASSERT_EQ(changes(before, stateOf(otherStation, process)), "")
         << "The user was told:" << told.all();
+    std::vector<std::string> paths = process.paths;
     for (KeyedFile* file : process.files) {
       EXPECT_TRUE(otherStation.canWriteAtOnce(*file)) << file->label() << " is left locked";
+      paths.push_back(file->physicalName());
+    }
+    for (const std::string& path : paths) {
       InUse alone;
-      EXPECT_EQ(alone.acquire(file->physicalName(), InUse::Exclusive), Code::Ok)
-          << file->label() << " is left in use";
+      EXPECT_EQ(alone.acquire(path, InUse::Exclusive), Code::Ok) << path << " is left in use";
     }
   }
   process.start();

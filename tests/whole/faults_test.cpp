@@ -2,6 +2,7 @@
 // with its files held by another station.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -91,10 +92,19 @@ WritingProcess diagnosisInsert(DemoCentre& centre) {
           .retries = true};
 }
 
+// Of a patient whose record asks nothing on saving.
 WritingProcess resultsForm(DemoCentre& centre) {
   Operator& user = centre.user;
   const std::string period = centre.monthText(1);
-  return {.start = [&, period] { user.open(BROWSEINC).type("Periodo:", period).press("Cambiar"); },
+  const std::string patient = centre.otherStation.value(
+      "SELECT NOMBREPAC FROM PROVLAB WHERE Periodo = '" +
+      today().firstOfMonth().plusMonths(-1).iso() +
+      "' AND CodigoCentro = 105 AND CodigoMutual = 27 AND Hbsag = '-' AND AntiVHC = '-' AND "
+      "AntiHIV = '-' AND HCB <> '+' AND ListaEspera = 7 ORDER BY NOMBREPAC LIMIT 1");
+  return {.start =
+              [&, period, patient] {
+                user.open(BROWSEINC).type("Periodo:", period).clickRow(patient).press("Cambiar");
+              },
           .act = [&] { user.type("Hemoglobina:", "11.9").press("Aceptar"); },
           .answers = {kGiveUpSaving},
           .files = {&PROVLAB},
@@ -125,9 +135,19 @@ WritingProcess dialysisDataForm(DemoCentre& centre) {
           .holds = {{&DatosDialisis}}};
 }
 
+// Of a patient's discharge, not of a month declared without any.
 WritingProcess dischargeDeclarationForm(DemoCentre& centre) {
   Operator& user = centre.user;
-  return {.start = [&] { user.open(DECLARACIONBAJAS).press("Cambiar"); },
+  return {.start =
+              [&] {
+                const std::vector<std::string> rows = user.open(DECLARACIONBAJAS).rows();
+                // A month without discharges has neither date, insurer, number nor name.
+                const auto discharge = std::ranges::find_if(rows, [](const std::string& row) {
+                  return row.find("|||") == std::string::npos;
+                });
+                user.clickRow(discharge == rows.end() ? "no discharge" : *discharge);
+                user.press("Cambiar");
+              },
           .act =
               [&] {
                 const std::string day = user.sees("Fecha:").starts_with("15") ? "16/" : "15/";

@@ -32,7 +32,7 @@ std::vector<Column> orderColumns() {
 bool browseOrders() {
   int32_t totalRegistros = 0;
   bool actualizarOps = false;
-  Browse window({.title = "ORDENES DE PRESTACION ",
+  Browse browse({.title = "ORDENES DE PRESTACION ",
                  .file = PAMIOPS,
                  .files = {PAMIOPSTXT},
                  .orders = {{PAMIOPS.KeyNombre, LOCALIZADOR_INCREMENTAL}},
@@ -43,20 +43,20 @@ bool browseOrders() {
                  .insert = "",
                  .change = "&Change",
                  .remove = ""});
-  window.onOpen = [] {
+  browse.onOpen = [] {
     if (std::exchange(archivoActualizado, false)) message("El archivo fue actualizado ... ");
     makeExchangeFolder(kOrdersFolder, "Error al crear carpeta REPORTE OP PACIENTES ...");
   };
   const auto update = [&] {
     actualizarOps = true;
-    window.close();
+    browse.close();
   };
   // The change button is worked only from the list, its popup menu and the toolbar.
-  window.run(column(
-      {window.list.control(),
-       row({display("Total Registros:", totalRegistros, "@n_6"), window.changeButton.unseen(),
+  browse.run(column(
+      {browse.list.control(),
+       row({display("Total Registros:", totalRegistros, "@n_6"), browse.changeButton.unseen(),
             stretch(), button("&IMPRIMIR", IMPRIMEOPS).icon(Icon::Print),
-            button("&Actualizar Ops", update).icon(Icon::Import), window.exitButton()})}));
+            button("&Actualizar Ops", update).icon(Icon::Import), browse.exitButton()})}));
   return actualizarOps;
 }
 

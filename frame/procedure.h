@@ -7,7 +7,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "frame/file_use.h"
 #include "frame/warnings.h"

@@ -2,7 +2,6 @@
 // directly only for a second list in a window.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 

@@ -2,7 +2,6 @@
 // resolved ones.
 #pragma once
 
-#include <cstdint>
 #include <ctime>
 #include <string>
 #include <system_error>

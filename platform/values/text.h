@@ -2,7 +2,6 @@
 // that is not valid UTF-8 counts as one character.
 #pragma once
 
-#include <compare>
 #include <string>
 #include <string_view>
 

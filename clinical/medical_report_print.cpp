@@ -1,5 +1,6 @@
 #include "clinical/laboratory.h"
 #include "frame/centre.h"
+#include "frame/module.h"
 #include "frame/patients.h"
 #include "frame/report.h"
 #include "platform/dictionary/centres.h"

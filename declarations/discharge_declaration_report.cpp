@@ -1,4 +1,4 @@
-#include "declarations/discharge_declaration.h"
+#include "frame/module.h"
 #include "frame/report.h"
 #include "platform/dictionary/centres.h"
 #include "platform/dictionary/discharges.h"

@@ -1,6 +1,6 @@
 #include "declarations/indicator_lines.h"
 #include "declarations/locals.h"
-#include "declarations/statistics.h"
+#include "frame/module.h"
 #include "frame/report.h"
 #include "platform/dictionary/centres.h"
 #include "platform/dictionary/globals.h"

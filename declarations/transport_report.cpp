@@ -1,5 +1,5 @@
 #include "declarations/locals.h"
-#include "declarations/transport.h"
+#include "frame/module.h"
 #include "frame/patients.h"
 #include "frame/report.h"
 #include "platform/dictionary/centres.h"

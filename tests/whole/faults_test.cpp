@@ -129,7 +129,12 @@ WritingProcess dialysisDataForm(DemoCentre& centre) {
                 user.open([=] { BROWSEDATOSDIAL(insurer, affiliate, letter.c_str(), 105); });
                 user.press("Cambiar");
               },
-          .act = [&] { user.type("Hb:", "10,8").press("Aceptar"); },
+          .act =
+              [&] {
+                // Beyond what the demonstration gives anyone.
+                const std::string hb = user.sees("Hb:").starts_with("13") ? "14,1" : "13,7";
+                user.type("Hb:", hb).press("Aceptar");
+              },
           .answers = {kGiveUpSaving},
           .files = {&DatosDialisis},
           .holds = {{&DatosDialisis}}};

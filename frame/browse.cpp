@@ -121,7 +121,7 @@ void Browse::showPopup() {
   };
   if (knobs.form) {
     offer(insertButton, knobs.insert, true);
-    offer(changeButton, knobs.changeItem.empty() ? knobs.change : knobs.changeItem, list.hasRows());
+    offer(changeButton, knobs.change, list.hasRows());
     offer(deleteButton, knobs.remove, list.hasRows());
     if (knobs.selects) items += "|-";
   }

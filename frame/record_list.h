@@ -69,8 +69,6 @@ struct ListKnobs {
   std::string insert = "&Agregar";
   std::string change = "&Cambiar";
   std::string remove = "&Borrar";
-  // The change item of the popup menu, when it differs from the button.
-  std::string changeItem;
   // It has a Select button, shown when the list is called with REQ_SELECCIONAR.
   bool selects = false;
 };

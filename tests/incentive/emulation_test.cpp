@@ -87,6 +87,15 @@ class Emulation : public Incentive {
   }
 };
 
+TEST_F(Emulation, TheWorkCopyItselfCanBeAnalysed) {
+  ASSERT_EQ(makeFolder("CtrlEmu"), Code::Ok);
+  writeBytes("CtrlEmu/CtEmula.txt", ";;;0;1;270205\r\n");
+  user.open(ANALIZAEMULA).type("Archivo Emulación:", "CtrlEmu/CtEmula.txt");
+  user.press("Procesar Información");
+  EXPECT_TRUE(user.seesText("Total Código: 270205 - Pacientes DPCA Pre-Emulados : 1"));
+  EXPECT_EQ(readBytes("CtrlEmu/CtEmula.txt"), ";;;0;1;270205\r\n");
+}
+
 TEST_F(Emulation, FailedAnalysisLeavesTheLastOneOnScreenAndOnPaper) {
   user.open(ANALIZAEMULA).press("Procesar Información").dismiss("ARCHIVO INEXISTENTE ....");
   EXPECT_FALSE(user.seesText("Imprimir"));

@@ -51,6 +51,13 @@ TEST_F(FixedWidthImport, EveryFieldReachesItsColumn) {
             "853.8|609|3.9|196|87|110|95|3000|240|3500|-|+|-|3|2|2024-03-15");
 }
 
+TEST_F(FixedWidthImport, TheWorkCopyItselfCanBeChosen) {
+  writeBytes("InterF55.txt", lineOf(1001));
+  open().type("Archivo:", "INTERF55.TXT").press("Importar").dismiss("PROCESO FINALIZADO ...");
+  EXPECT_EQ(stored("NROAFILIADO"), "1001");
+  EXPECT_EQ(readBytes("InterF55.txt"), lineOf(1001));
+}
+
 TEST_F(FixedWidthImport, AcceptsBlanksLimitsAndOtherCentres) {
   const struct {
     int position;

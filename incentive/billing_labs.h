@@ -10,12 +10,10 @@ namespace dialisis {
 // Explains the update and asks whether to go on.
 bool confirmBillingUpdate();
 
-// Asks for the report's date, within that period, and for the values to pass on. Answers in
-// Loc.OtrosDatosAceptado and Loc.FechaInformeLab.
-EXPORTED void WINOTROSDATOS(Date periodo);
-
-// Runs that dialog and changes the patients' records of `PacLab`, all or none. It adds no record:
-// a patient who has none is reported. A failure closes `window`.
+// Runs WINOTROSDATOS, declared in frame/module.h: it asks for the report's date within the month
+// and for the values to pass on, and answers in Loc.OtrosDatosAceptado and Loc.FechaInformeLab.
+// Then changes the patients' records of `PacLab`, all or none. It adds no record: a patient who
+// has none is reported. A failure closes `window`.
 void updateBillingLabs(Procedure& window, const Month& month);
 
 }  // namespace dialisis

@@ -1,4 +1,6 @@
-// A month's results from a text file, one patient to a line.
+// A month's results from a text file, one patient to a line. WINIMPORTMASIVAINC55, declared in
+// frame/module.h, reads fields in fixed positions: a wrong value stops it, and the lines before
+// that one stay.
 #pragma once
 
 #include "frame/module.h"
@@ -11,8 +13,5 @@ EXPORTED void IMPMASIVAINCENTIVOS();
 EXPORTED void WINFORMATOARCHIVO();
 EXPORTED void WINMUYIMPORTANTE();
 EXPORTED void IMPFORMATOARCH();
-
-// From fields in fixed positions. A wrong value stops it, and the lines before that one stay.
-EXPORTED void WINIMPORTMASIVAINC55(Date period, double insurer);
 
 }  // namespace dialisis

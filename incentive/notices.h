@@ -15,8 +15,8 @@ EXPORTED void WINRANGOLABPAMI();
 // The incentive codes by subject.
 EXPORTED void WINACLARAINCENTIVOS();
 
+// WINALERTA, declared in frame/module.h, warns that the result entered for one of these is
+// positive.
 enum Serology : uint8_t { kHbsag = 1, kAntiVHC, kAntiHIV, kHCB };
-// Warns that the result entered for that Serology is positive.
-EXPORTED void WINALERTA(uint8_t serologia);
 
 }  // namespace dialisis

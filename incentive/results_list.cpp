@@ -19,7 +19,7 @@ namespace {
 const Filter kWholeCentre{"PAM5:CodigoCentro = Glo:Cuenta"};
 
 // The processes work on the two entries as they stand, not on the filter in force.
-class IncentiveList {
+class ResultsList {
  public:
   void run();
 
@@ -56,7 +56,7 @@ class IncentiveList {
   const Control allButton_ = button("&Ver Todos", [this] { showAll(); });
 };
 
-ListKnobs IncentiveList::knobs() {
+ListKnobs ResultsList::knobs() {
   return {.title = "DIÁLISIS - Integración de datos",
           .file = PROVLAB,
           .files = {Centros, Mutuales, PacLab, TEMPRLAB},
@@ -76,7 +76,7 @@ ListKnobs IncentiveList::knobs() {
           .remove = "&Borrado Individual"};
 }
 
-Control IncentiveList::content() {
+Control ResultsList::content() {
   const Control period =
       entry("&Periodo:", periodo_, "@d14b").onAccept([this] { Loc.UltimoPeriodo = periodo_; });
   // Laid out in the order that Tab takes: the period and "Filtrar" first, the insurer beside the
@@ -87,7 +87,7 @@ Control IncentiveList::content() {
                  window_.buttons({display("Total registros:", total_, "@n_5").width(7)})});
 }
 
-Control IncentiveList::taskButtons() {
+Control ResultsList::taskButtons() {
   return column({
       button("&Exportar Confederación", [this] { exportMonth(); }).icon(Icon::Export),
       button("&Imprimir / Exportar a Excel", [this] { printMonth(); }).icon(Icon::Print),
@@ -102,13 +102,13 @@ Control IncentiveList::taskButtons() {
   });
 }
 
-void IncentiveList::run() {
+void ResultsList::run() {
   if (failed(readCentre())) return message("Error al localizar datos del centro ... ABORTANDO");
   window_.onOpen = [this] { open(); };
   window_.run(content());
 }
 
-void IncentiveList::open() {
+void ResultsList::open() {
   window_.setTabOrder({allButton_, window_[periodo_], filterButton_, window_.list.orderTabs(),
                        insurer_.entry, insurer_.button, window_.list.control(),
                        window_.insertButton, window_.changeButton, window_.deleteButton});
@@ -118,32 +118,32 @@ void IncentiveList::open() {
   insurer_.show();
 }
 
-bool IncentiveList::requireInsurer(std::string text) {
+bool ResultsList::requireInsurer(std::string text) {
   if (codCobertura_ != 0) return true;
   message(std::move(text));
   insurer_.entry.focus();
   return false;
 }
 
-bool IncentiveList::requirePeriod(std::string text) {
+bool ResultsList::requirePeriod(std::string text) {
   if (!periodo_.empty()) return true;
   message(std::move(text));
   window_[periodo_].focus();
   return false;
 }
 
-void IncentiveList::filter() {
+void ResultsList::filter() {
   if (!requirePeriod("Ingrese Periodo ...") || !requireInsurer("Ingrese Cobertura...")) return;
   window_.list.setFilter(month().filter());
 }
 
-void IncentiveList::showAll() {
+void ResultsList::showAll() {
   periodo_ = {};
   codCobertura_ = 0;
   window_.list.setFilter(kWholeCentre);
 }
 
-bool IncentiveList::prepareInsert() {
+bool ResultsList::prepareInsert() {
   if (codCobertura_ == 0) {
     message("Especifique Cobertura ...");
     return false;
@@ -152,7 +152,7 @@ bool IncentiveList::prepareInsert() {
   return true;
 }
 
-void IncentiveList::exportMonth() {
+void ResultsList::exportMonth() {
   if (!requireInsurer("Ingrese Cobertura ...")) return;
   if (periodo_.empty()) return message("Ingrese Periodo a exportar...");
   if (!confirm("Se generará un archivo correspondiente al periodo: " + format(periodo_, "@d14") +
@@ -163,39 +163,39 @@ void IncentiveList::exportMonth() {
   refresh();
 }
 
-void IncentiveList::printMonth() {
+void ResultsList::printMonth() {
   if (!requireInsurer("Ingrese Cobertura") || !requirePeriod("Ingrese Periodo a imprimir..."))
     return;
   IMPINC55EXCEL(periodo_, codCobertura_);
   refresh();
 }
 
-void IncentiveList::printYear() {
+void ResultsList::printYear() {
   INFORMEANUALLABS(PAM5.CodigoCentro, PAM5.CodigoMutual, PAM5.NROAFILIADO.toDouble(),
                    PAM5.Letra.str().c_str(), PAM5.NOMBREPAC.str().c_str());
   refresh();
 }
 
-void IncentiveList::updateBilling() {
+void ResultsList::updateBilling() {
   if (confirmBillingUpdate() && requireInsurer("Ingrese Cobertura...") &&
       requirePeriod("Ingrese Periodo a actualizar...")) {
     updateBillingLabs(window_, month());
   }
 }
 
-void IncentiveList::deleteAll() {
+void ResultsList::deleteAll() {
   if (codCobertura_ == 0) return message("Indique la cobertura ..");
   if (periodo_.empty()) return message("Indique el periodo ..");
   deleteMonth(window_, month());
   refresh();
 }
 
-void IncentiveList::refresh() {
+void ResultsList::refresh() {
   if (!window_.hasLeft()) window_.list.refresh();
 }
 
 }  // namespace
 
-void BROWSEINC() { IncentiveList().run(); }
+void BROWSEINC() { ResultsList().run(); }
 
 }  // namespace dialisis

@@ -85,7 +85,7 @@ Control biochemistFields() {
               stretch(), image(INF12.PathFirmaBioquimico).name("Firma").width(28).lines(3)});
 }
 
-class ReportForm {
+class MedicalReportForm {
  public:
   void run();
 
@@ -132,7 +132,7 @@ class ReportForm {
   Identity copiedFrom_;
 };
 
-void ReportForm::run() {
+void MedicalReportForm::run() {
   if (!form_.isInsert()) {
     period_.readOnly();
     patient_.lock();
@@ -143,7 +143,7 @@ void ReportForm::run() {
   form_.run(layout());
 }
 
-Control ReportForm::layout() {
+Control MedicalReportForm::layout() {
   const Control laboratory =
       button("&L    A    B    O    R    A    T    O    R    I    O    S", WINLABORATORIOS);
   const Control firstDialysis =
@@ -168,14 +168,14 @@ Control ReportForm::layout() {
                  separator(), rest, row({laboratory, stretch(), exits})});
 }
 
-void ReportForm::showPatient() {
+void MedicalReportForm::showPatient() {
   if (lookUpOrWarn(AliasPacientes.KeyMutualAfi, identityOf(INF12))) {
     patient_.show(APA.NOMBRE.str() + " Cobertura: " + insurerName());
   }
 }
 
 // Without a choice only the number stays, and saving looks it up again.
-void ReportForm::pickPatient() {
+void MedicalReportForm::pickPatient() {
   ELECCIONPACIENTES();
   if (GlobalResponse == RESP_COMPLETADO) return;
   copyIdentity({});
@@ -184,7 +184,7 @@ void ReportForm::pickPatient() {
 }
 
 // APA is clear when the user has emptied the entry.
-void ReportForm::takePatient() {
+void MedicalReportForm::takePatient() {
   copyIdentity(APA);
   if (std::exchange(copiedFrom_, identityOf(APA)) != identityOf(APA)) {
     INF12.FechaPrimeraHD = APA.FechaPrimeraHD;
@@ -194,21 +194,23 @@ void ReportForm::takePatient() {
   offerCopy();
 }
 
-void ReportForm::afterRestore() {
+void MedicalReportForm::afterRestore() {
   showDiagnosis();
   // A number that was put back brings its patient, as a typed one does.
   if (form_.focusedVariable().sameVariable(INF12.NroAfiliado)) patient_.entry.press();
 }
 
-void ReportForm::showDiagnosis() {
+void MedicalReportForm::showDiagnosis() {
   diagnosis_.show();
   cause_.show();
 }
 
-void ReportForm::offerCopy() { copy_.visible(!INF12.Periodo.empty() && INF12.NroAfiliado != 0); }
+void MedicalReportForm::offerCopy() {
+  copy_.visible(!INF12.Periodo.empty() && INF12.NroAfiliado != 0);
+}
 
 }  // namespace
 
-void UPINFMEDMEN() { ReportForm().run(); }
+void UPINFMEDMEN() { MedicalReportForm().run(); }
 
 }  // namespace dialisis

@@ -49,7 +49,7 @@ void reportCopyFailure(WorkCopy copy) {
   }
 }
 
-class AnalysisWindow {
+class EmulationWindow {
  public:
   void run();
 
@@ -66,7 +66,7 @@ class AnalysisWindow {
   const Control print_ = button("&Imprimir", IMPRIMEANALIZAEMULA).icon(Icon::Print).visible(false);
 };
 
-void AnalysisWindow::run() {
+void EmulationWindow::run() {
   window_.run(column({row({fileEntry({.prompt = "&Archivo Emulación:",
                                       .path = path_,
                                       .dialogTitle = "Seleccione el Archivo",
@@ -77,14 +77,14 @@ void AnalysisWindow::run() {
                            stretch(), print_, window_.exitButton(" Salir")})}));
 }
 
-Control AnalysisWindow::results() {
+Control EmulationWindow::results() {
   return column(
       {header_, sheet({tab("Informe", {counts_}),
                        tab("Continuación", {indicators_, verdict_, separator(),
                                             label(kClarification).style(Style::Note)})})});
 }
 
-void AnalysisWindow::analyse() {
+void EmulationWindow::analyse() {
   if (!fileExists(path_)) return message("ARCHIVO INEXISTENTE ....");
   const WorkCopy copy = makeWorkCopy(window_.files, CtEmula, path_);
   if (copy != WorkCopy::Made) return reportCopyFailure(copy);
@@ -124,7 +124,7 @@ void ANALIZAEMULA() {
   makeExchangeFolder(kFolder, "No se pudo crear la carpeta CtrlEmu");
   GLO.CtEmula = exchangePath(kFolder, "CtEmula.txt");
   CtEmula.setPhysicalName(GLO.CtEmula);
-  AnalysisWindow().run();
+  EmulationWindow().run();
 }
 
 void IMPRIMEANALIZAEMULA() {

@@ -1,8 +1,18 @@
 #include "platform/system/download.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "platform/system/faults.h"
 #include "tests/support/folder.h"
@@ -10,6 +20,42 @@
 
 namespace dialisis {
 namespace {
+
+extern "C" char** environ;
+
+pid_t spawn(std::vector<std::string> arguments) {
+  std::vector<char*> list;
+  for (std::string& argument : arguments) list.push_back(argument.data());
+  list.push_back(nullptr);
+  // Quietly: the tool tells of its progress.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int error = posix_spawnp(&child, list.front(), &quiet, nullptr, list.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  return error == 0 ? child : -1;
+}
+
+int freePort() {
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+  close(probe);
+  return ntohs(address.sin_port);
+}
+
+bool accepts(int port) {
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{
+      .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  const bool connected = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  close(probe);
+  return connected;
+}
 
 class Downloads : public testing::Test {
  protected:
@@ -56,6 +102,32 @@ TEST_F(Downloads, AFailureGivesItsCauseAndLeavesTheOldFile) {
   failDiskWrite(0);
   EXPECT_EQ(readBytes("destino"), "old");
   EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(".")), 1);
+}
+
+// A secure server whose certificate nobody vouches for, made and run by the system's TLS tool.
+TEST_F(Downloads, AServerWithAnUntrustedCertificateGetsNothing) {
+  int status = 0;
+  const pid_t maker =
+      spawn({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+             "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", "clave.pem",
+             "-out", "certificado.pem"});
+  ASSERT_GT(maker, 0);
+  ASSERT_EQ(waitpid(maker, &status, 0), maker);
+  ASSERT_EQ(status, 0);
+  const int port = freePort();
+  const pid_t server =
+      spawn({"openssl", "s_server", "-quiet", "-www", "-accept", std::to_string(port), "-cert",
+             "certificado.pem", "-key", "clave.pem"});
+  ASSERT_GT(server, 0);
+  for (int tries = 0; tries < 100 && !accepts(port); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(accepts(port)) << "the secure server did not start";
+  EXPECT_NE(download("https://127.0.0.1:" + std::to_string(port) + "/", "destino"), Code::Ok);
+  EXPECT_EQ(lastError().message, "El certificado del servidor no es de confianza");
+  EXPECT_EQ(readBytes("destino"), "old");
+  kill(server, SIGTERM);
+  waitpid(server, &status, 0);
 }
 
 TEST_F(Downloads, TheServerComesFromTheSettings) {

@@ -1,4 +1,3 @@
-#include <QProcess>
 #include <sstream>
 
 #include "incentive/results.h"
@@ -6,6 +5,7 @@
 #include "platform/system/faults.h"
 #include "tests/incentive/fixture.h"
 #include "tests/support/pdf/pdf.h"
+#include "tests/support/programs.h"
 
 namespace dialisis {
 namespace {
@@ -18,16 +18,9 @@ using testing::StartsWith;
 constexpr char kQuestion[] = "VISTA PREVIA|Desea efectuar una vista previa del reporte ?";
 constexpr char kBook[] = "PAMI/Inc2732024.xlsx";
 
-std::string outputOf(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0) << program.toStdString();
-  return process.readAllStandardOutput().toStdString();
-}
-
 // As an independent program reads them, with "|" between the cells.
 std::vector<std::string> sheetRows() {
-  std::istringstream text(outputOf("xlsx2csv", {"-d", "|", "-f", "%Y-%m-%d", kBook}));
+  std::istringstream text(outputOf({"xlsx2csv", "-d", "|", "-f", "%Y-%m-%d", kBook}));
   std::vector<std::string> rows;
   for (std::string row; std::getline(text, row);) rows.push_back(row);
   return rows;
@@ -85,9 +78,9 @@ TEST_F(PeriodReport, CellsKeepTheirTypeAndWholeValue) {
   start("Yes");
   // xlsx2csv brings Python with it.
   const std::string xml = outputOf(
-      "python3",
-      {"-c", "import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]).decode())",
-       kBook, "xl/worksheets/sheet1.xml"});
+      {"python3", "-c",
+       "import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]).decode())", kBook,
+       "xl/worksheets/sheet1.xml"});
   for (const char* cell :
        {R"(<c r="B3" s="[0-9]+" t="s">)", R"(<c r="O3" s="[0-9]+"><v>45351</v>)",
         R"(<c r="Q3" s="[0-9]+"/>)", R"(<c r="AF3" s="[0-9]+"><v>1\.3456</v>)"}) {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/desktop/station_printer.h"
+#include "tests/support/programs.h"
 
 namespace dialisis {
 
@@ -31,10 +31,9 @@ std::string pdfText(const Document& document) {
   const QString path = folder.filePath("report.pdf");
   keepPdf(document, path.toStdString());
 
-  QProcess reader;
-  reader.start("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
-  EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0) << "pdftotext failed";
-  return QString::fromUtf8(reader.readAllStandardOutput())
+  const std::string text =
+      outputOf({"pdftotext", "-layout", "-enc", "UTF-8", path.toStdString(), "-"});
+  return QString::fromStdString(text)
       .replace(QRegularExpression(" +"), " ")
       .replace(QRegularExpression(" ?\n[ \n]*"), "\n")
       .replace(QRegularExpression("(^|\f)[ \n]+"), "\\1")

@@ -86,13 +86,18 @@ TEST_F(Disk, AFileStaysUntilItsLastUserLeaves) {
 }
 
 TEST_F(Disk, AnotherProcessHoldsItsMarkUntilItIsKilled) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
   const pid_t station = fork();
   if (station == 0) {
     InUse mark;
-    if (!failed(mark.acquire("Datos.db", InUse::Exclusive))) raise(SIGSTOP);
+    if (!failed(mark.acquire("Datos.db", InUse::Exclusive)) && write(ends[1], "+", 1) == 1) pause();
     _exit(1);
   }
-  waitpid(station, nullptr, WUNTRACED);
+  close(ends[1]);
+  char held = 0;
+  ASSERT_EQ(read(ends[0], &held, 1), 1) << "The other process took no mark";
+  close(ends[0]);
   InUse mark;
   EXPECT_EQ(mark.acquire("Datos.db", InUse::Shared), Code::Locked);
   kill(station, SIGKILL);

@@ -129,7 +129,8 @@ TEST_F(Widgets, ACheckWhoseCaptionShortensKeepsItsNeighbourInPlace) {
   open(row({first, check("Solo Autorizados", authorised), stretch()}));
   const QPoint before = pointOn("Solo Autorizados");
   click("Solo de Alta");
-  waitUntil([&] { return active == 0; });
+  settle();
+  EXPECT_EQ(active, 0);
   EXPECT_TRUE(widget("Todos")->isVisible());
   EXPECT_EQ(pointOn("Solo Autorizados"), before);
 }

@@ -53,8 +53,10 @@ std::set<std::string> exportedCNames(const std::string& path) {
       const Elf64_Sym& symbol = symbols[index];
       const std::string name = strings + symbol.st_name;
       const bool ofLinker = ELF64_ST_TYPE(symbol.st_info) == STT_NOTYPE && linkers.contains(name);
+      // AddressSanitizer gives each exported variable an indicator of its own.
+      const bool ofSanitizer = name.starts_with("__odr_asan");
       if (symbol.st_shndx != SHN_UNDEF && ELF64_ST_BIND(symbol.st_info) != STB_LOCAL &&
-          !name.empty() && !name.starts_with("_Z") && !ofLinker) {
+          !name.empty() && !name.starts_with("_Z") && !ofLinker && !ofSanitizer) {
         names.insert(name);
       }
     }

@@ -391,7 +391,11 @@ class EveryProcedure : public Screen, public testing::WithParamInterface<Call> {
       settle();
       const auto scene = currentScene();
       if (scene->procedures == 0) return first.value_or("");
-      if (scene->layers.empty()) continue;
+      // The station's printer needs no user, and the screen answers it once it has drawn it.
+      if (scene->layers.empty() ||
+          std::holds_alternative<PrinterView>(*scene->layers.back().content)) {
+        continue;
+      }
       const Layer innermost = scene->layers.back();
       if (!first) first = shown(innermost);
       trace += "\n  " + shown(innermost);

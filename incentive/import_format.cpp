@@ -115,7 +115,8 @@ void WINFORMATOARCHIVO() {
       {label("Los registros del  archivo de importación deberá presentar el siguiente formato:\n"
              "1. Los campos deben estar separados por punto y coma (;)   //   Separador de "
              "decimales: Punto (.)"),
-       heading("2. Orden y tipo de campo  (Total campos: 15)"), shown(kRequired)});
+       label("2. Orden y tipo de campo  (Total campos: 15)").style(Style::UnderlinedHeading),
+       shown(kRequired)});
   window.run(
       column({row({required, shown(kOthers).visibleWhen([&] { return wide; })}),
               label("Ejemplo de Registro:\n" + kExampleStart + kExampleEnd).style(Style::Note),
@@ -132,12 +133,14 @@ void WINMUYIMPORTANTE() {
 
 void IMPFORMATOARCH() {
   const std::string title = "Formato Archivo importación Incentivos";
-  Report(
-      {.title = title,
-       .files = {Centros},
-       .file = Centros,
-       .header = [&](const PageInfo&) { return pageHeading({.name = CEN.Nombre, .title = title}); },
-       .once = printDescription})
+  Report({.title = title,
+          .files = {Centros},
+          .file = Centros,
+          .header =
+              [&](const PageInfo&) {
+                return pageHeading({.name = CEN.Nombre, .title = Printed(title).underlined()});
+              },
+          .once = printDescription})
       .run();
 }
 

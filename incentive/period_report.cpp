@@ -49,6 +49,7 @@ Band patientBlock() {
 Band header(Date period) {
   return pageHeading({.name = CEN.Nombre,
                       .title = Printed("Integración de Datos - Incentivo 5.5  - Periodo:")
+                                   .underlined()
                                    .then(" ")
                                    .then(period, "@d14")
                                    .then("   ")

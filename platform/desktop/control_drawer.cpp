@@ -76,6 +76,7 @@ const char* roleOf(Style style, const char* otherwise) {
     case Style::Blue: return "blue";
     case Style::Green: return "green";
     case Style::Underlined: return "underlined";
+    case Style::UnderlinedHeading: return "underlinedHeading";
     default: return otherwise;
   }
 }

@@ -36,6 +36,7 @@ QLabel[role=red] { color: $danger; }
 QLabel[role=blue] { color: $blue; }
 QLabel[role=green] { color: $good; }
 QLabel[role=underlined] { text-decoration: underline; }
+QLabel[role=underlinedHeading] { font-weight: bold; color: $accent; text-decoration: underline; }
 QLabel[role=display] { background: $shade; border-radius: 3px; }
 QLabel[role=cell] { background: white; }
 QLabel[role=cellBold] { background: white; font-weight: bold; }

@@ -85,6 +85,8 @@ enum class Style {
   Blue,
   Green,
   Underlined,
+  // A heading that is underlined too.
+  UnderlinedHeading,
   // A button without a frame, and the one of those that stands out: the calendar's days.
   Flat,
   Marked,

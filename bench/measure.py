@@ -44,16 +44,16 @@ FIGURES = [
      "EmulationAnalysis/reference", []),
     ("  its memory growth, MB", "EmulationAnalysis/ours:growthMB",
      "EmulationAnalysis/reference:growthMB", [("above reference", 8)]),
-    ("Medical reports open", "MedicalReportsOpen/ours", "MedicalReportsOpen/reference",
+    ("Medical reports open", "MedicalReportsOpen/ours/1000/240", "MedicalReportsOpen/reference/100/24",
      [("under", 16)]),
-    ("Medical reports by period", "MedicalReportsByPeriod/ours", "MedicalReportsByPeriod/reference",
+    ("Medical reports by period", "MedicalReportsByPeriod/ours/1000/240", "MedicalReportsByPeriod/reference/100/24",
      [("under", 16)]),
-    ("Medical reports by affiliate", "MedicalReportsByAffiliate/ours",
-     "MedicalReportsByAffiliate/reference", [("under", 16)]),
-    ("Patient list open", "PatientListOpen/ours", "PatientListOpen/reference", [("under", 16)]),
-    ("Patient list filter", "PatientListFilter/ours", "PatientListFilter/reference",
+    ("Medical reports by affiliate", "MedicalReportsByAffiliate/ours/1000/240",
+     "MedicalReportsByAffiliate/reference/100/24", [("under", 16)]),
+    ("Patient list open", "PatientListOpen/ours/1000/240", "PatientListOpen/reference/100/24", [("under", 16)]),
+    ("Patient list filter", "PatientListFilter/ours/1000/240", "PatientListFilter/reference/100/24",
      [("under", 16)]),
-    ("One patient's dialysis months", "DialysisMonthsOpen/ours", "DialysisMonthsOpen/reference",
+    ("One patient's dialysis months", "DialysisMonthsOpen/ours/1000/240", "DialysisMonthsOpen/reference/100/24",
      [("under", 16)]),
     ("Nutrition list open", "NutritionOpen/ours", "NutritionOpen/reference", [("under", 16)]),
     ("Nutrition list order", "NutritionOrder/ours", "NutritionOrder/reference", [("under", 16)]),
@@ -80,8 +80,11 @@ def run(names, out):
     if not names:
         return []
     pattern = "^(" + "|".join(re.escape(n) for n in names) + ")$"
+    # The median of three runs, since a time taken once may catch the machine doing other work.
     done = subprocess.run([bench, "--benchmark_filter=" + pattern, "--benchmark_out=" + str(out),
-                           "--benchmark_out_format=json"], capture_output=True, text=True)
+                           "--benchmark_out_format=json", "--benchmark_repetitions=3",
+                           "--benchmark_report_aggregates_only=true"], capture_output=True,
+                          text=True)
     if done.returncode != 0:
         sys.exit(done.stdout + done.stderr)
     return json.loads(out.read_text())["benchmarks"]
@@ -90,7 +93,9 @@ def run(names, out):
 def figures_of(results):
     values = {}
     for result in results:
-        name = base_name(result["name"])
+        if result.get("aggregate_name", "median") != "median":
+            continue
+        name = base_name(result.get("run_name", result["name"]))
         unit = {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[result["time_unit"]]
         timed = "real_time" if "/real_time" in result["name"] else "cpu_time"
         values[name] = result[timed] * unit

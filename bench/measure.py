@@ -116,9 +116,11 @@ def main():
     values = figures_of(run([n for n in chosen if n not in alone], out / "benches.json"))
     values.update(figures_of(run(alone, out / "transfer.json")))
     if wanted.search("ProgramMemory"):
-        peak = subprocess.run([Path(__file__).parent / "program_memory", build], check=True,
-                              capture_output=True, text=True).stdout.split()
-        values["ProgramMemory:peak_MB"] = float(peak[-1])
+        done = subprocess.run([Path(__file__).parent / "program_memory", build],
+                              capture_output=True, text=True)
+        if done.returncode != 0:
+            sys.exit("The program's memory could not be measured:\n" + done.stderr)
+        values["ProgramMemory:peak_MB"] = float(done.stdout.split()[-1])
 
     failures = 0
     print(f"{'Figure':<40}{'ours':>12}{'reference':>12}   limit")

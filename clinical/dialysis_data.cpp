@@ -43,17 +43,18 @@ void BROWSEDATOSDIAL(int16_t insurer, double affiliate, const char* letter, int1
   Loc.DatNroAfiliado = affiliate;
   Loc.DatLetra = letter;
   const Identity patient = {Loc.DatMutual, Loc.DatNroAfiliado, Loc.DatLetra, centre};
-  Browse browse({.title = "Datos derivados de la Diálisis",
-                 .file = DatosDialisis,
-                 .files = {Pacientes},
-                 .orders = {{DatosDialisis.KeyPeriodo, LOCALIZADOR_INCREMENTAL}},
-                 .filter = ofPatient(DatosDialisis, patient),
-                 .columns = {{"Periodo", DAT.PERIODO, "@d14b"},
-                             {"", DAT.CodigoMutual, "@n_5"},
-                             {"Nro Afiliado", DAT.NroAfiliado, "@n_17"},
-                             {"Letra", DAT.Letra, "@s3"},
-                             {"Nro Centro", DAT.CodigoCentro, "@n_5"}},
-                 .form = UPDATOSDIALISIS});
+  Browse browse(
+      {.title = "Datos derivados de la Diálisis",
+       .file = DatosDialisis,
+       .files = {Pacientes},
+       .orders = {{DatosDialisis.KeyPeriodo, LOCALIZADOR_INCREMENTAL}},
+       .filter = ofPatient(DatosDialisis, patient),
+       .columns = {{"Periodo", DAT.PERIODO, "@d14b"},
+                   {"", DAT.CodigoMutual, "@n_5"},
+                   Column("Nro Afiliado", DAT.NroAfiliado, "@n_17").aligned(Align::Decimal),
+                   Column("Letra", DAT.Letra, "@s3").aligned(Align::Decimal),
+                   Column("Nro Centro", DAT.CodigoCentro, "@n_5").aligned(Align::Left)},
+       .form = UPDATOSDIALISIS});
   std::string name = nameOf(patient);
   const auto print = [&] {
     IMPINFDIALISIS(insurer, affiliate, Loc.DatLetra.str().c_str(), centre, DAT.PERIODO);

@@ -32,15 +32,16 @@ void printCurrent() {
 }  // namespace
 
 void BROWINFMEDMENSUAL() {
-  Browse browse({.title = "Vista",
-                 .file = InfMedMen,
-                 .files = {AliasPacientes, Mutuales},
-                 .orders = {{InfMedMen.KeyPeriodo, LOCALIZADOR_PASO}},
-                 .columns = withInsurer({{"Periodo", INF12.Periodo, "@d14"},
-                                         {"Nro Afiliado", INF12.NroAfiliado, "@n_15"},
-                                         {"Nombre Paciente", INF12.NOMBREPAC, "@s50"}},
-                                        INF12.CodigoMutual, Mutuales, MUT),
-                 .form = UPINFMEDMEN});
+  Browse browse(
+      {.title = "Vista",
+       .file = InfMedMen,
+       .files = {AliasPacientes, Mutuales},
+       .orders = {{InfMedMen.KeyPeriodo, LOCALIZADOR_PASO}},
+       .columns = withInsurer({Column("Periodo", INF12.Periodo, "@d14").aligned(Align::Decimal),
+                               {"Nro Afiliado", INF12.NroAfiliado, "@n_15"},
+                               {"Nombre Paciente", INF12.NOMBREPAC, "@s50"}},
+                              INF12.CodigoMutual, Mutuales, MUT),
+       .form = UPINFMEDMEN});
   Search search;
   const auto apply = [&] { browse.list.setFilter(search.filter()); };
   const auto filter = [&] {

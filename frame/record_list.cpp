@@ -37,8 +37,8 @@ Column Column::under(std::string group) && {
   return std::move(*this);
 }
 
-Column Column::centred() && {
-  view.align = Align::Centre;
+Column Column::aligned(Align align) && {
+  view.align = align;
   return std::move(*this);
 }
 

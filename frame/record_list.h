@@ -34,7 +34,8 @@ struct Column {
   static Column mark(Condition isMarked);
   // Neighbouring columns under the same heading make a group.
   Column under(std::string group) &&;
-  Column centred() &&;
+  // Numbers stand at the right and anything else at the left, unless a list says otherwise.
+  Column aligned(Align align) &&;
 
   ColumnView view;
   std::function<Value()> value;

@@ -20,12 +20,12 @@ std::vector<Column> orderColumns() {
   return {{"OP", PAM9.OP, "@n_12"},
           {"Nro Afiliado", PAM9.NROAFILIADO, "@n_17"},
           {"PACIENTE", PAM9.PACIENTE, "@s50"},
-          {"FECHAEMISION", PAM9.FECHAEMISION, "@d17b"},
-          Column("", PAM9.CODIGO, "@n_6").under(practices).centred(),
-          Column("", PAM9.CODIGO2, "@n_6").under(practices).centred(),
-          {"Cod Prestador", PAM9.CODPRESTADOR, "@n_7"},
+          Column("FECHAEMISION", PAM9.FECHAEMISION, "@d17b").aligned(Align::Right),
+          Column("", PAM9.CODIGO, "@n_6").under(practices).aligned(Align::Centre),
+          Column("", PAM9.CODIGO2, "@n_6").under(practices).aligned(Align::Centre),
+          Column("Cod Prestador", PAM9.CODPRESTADOR, "@n_7").aligned(Align::Decimal),
           {"USUARIO", PAM9.USUARIO, "@s15"},
-          {"COD CENTRO", PAM9.CUENTA, "@n4"}};
+          Column("COD CENTRO", PAM9.CUENTA, "@n4").aligned(Align::Left)};
 }
 
 // True when the user left the list by asking for an update.

@@ -60,9 +60,11 @@ bool ControlDrawer::send(Input input) const {
   return send_(std::move(input));
 }
 
+// A picture gives every cell of a column the same number of decimals, and the digits of the font
+// are of one width: right-aligned, the decimal separators line up.
 Qt::Alignment alignmentOf(Align align) {
   if (align == Align::Left) return Qt::AlignLeft | Qt::AlignVCenter;
-  return (align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter;
+  return (align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
 }
 
 const char* roleOf(Style style, const char* otherwise) {

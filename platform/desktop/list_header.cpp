@@ -135,8 +135,7 @@ void ListHeader::paintEvent(QPaintEvent*) {
       paintHeading(painter, box, group, headed ? Align::Centre : Align::Left);
     }
     for (int i = first; i < end && top < height(); ++i) {
-      paintHeading(painter, boxOf(i).adjusted(0, top, 0, 0), columns_[i].heading,
-                   columns_[i].align);
+      paintHeading(painter, boxOf(i).adjusted(0, top, 0, 0), columns_[i].heading, Align::Left);
     }
   }
 }

@@ -92,7 +92,9 @@ enum class Style {
   Marked,
 };
 
-enum class Align { Left, Centre, Right };
+// Decimal is for a list column: it lines up the decimal separators of its cells, and stands a cell
+// that has none at the right.
+enum class Align { Left, Centre, Right, Decimal };
 
 struct ColumnView {
   std::string heading;
@@ -100,6 +102,7 @@ struct ColumnView {
   std::string group;
   // The characters that it can hold. Long text columns share the room that there is.
   int width = 0;
+  // Of the cells; the heading stands at the left.
   Align align = Align::Left;
   // Shows Icon::Marked in the cells that are not empty.
   bool icon = false;

@@ -125,7 +125,8 @@ void BillingHistory::run() {
   const Control insurer = filters_.insurer.control();
   const Control transferring = transferControls();
   window_.onOpen = [&] {
-    window_.setTabOrder({headers, filters_.buttons, insurer, filters_.period, lines, transferring});
+    window_.setTabOrder({headers, filters_.buttons, insurer, filters_.period, filters_.presentation,
+                         lines, transferring});
     lines_.start();
   };
   window_.run(

@@ -69,6 +69,14 @@ TEST_F(BillingHistory, FiltersAddUpAndWaitForTheirButton) {
   EXPECT_EQ(user.sees("Presentación:"), "Z - Todos");
 }
 
+TEST_F(BillingHistory, TabGoesThroughTheFiltersBeforeTheLines) {
+  std::vector<std::string> visited;
+  for (int i = 0; i < 7; ++i) visited.push_back(user.key(KeyCode::Tab).focused());
+  EXPECT_THAT(visited, ElementsAre("FILTRAR", "VER TODOS", "Cobertura:", "Buscar Cobertura:",
+                                   "Periodo:", "...", "Presentación:"));
+  EXPECT_EQ(user.key(KeyCode::Tab).focused(), "CUERPO DE FACTURACIÓN (HISTÓRICOS)");
+}
+
 TEST_F(BillingHistory, AnyDayFromTheCalendarSelectsItsMonth) {
   user.click("Periodo:", KeyCode::DoubleClick).press("20").press("FILTRAR");
   EXPECT_EQ(codes(), "14 13 15");

@@ -7,7 +7,7 @@
 #include "platform/dictionary/patients.h"
 #include "platform/dictionary/sintra.h"
 #include "platform/values/text.h"
-#include "platform/windows/window.h"
+#include "platform/windows/scene.h"
 
 namespace dialisis {
 namespace {
@@ -33,29 +33,6 @@ Launch forChosenPatient(const Library& module, std::string_view name) {
     if (GlobalResponse != RESP_COMPLETADO || APA.CodigoCentro == 0) return;
     const std::string letter = APA.Letra.str();
     browse(APA.CodigoMutual, APA.NroAfiliado.toDouble(), letter.c_str(), APA.CodigoCentro);
-  };
-}
-
-bool askPeriodAndInsurer(Date& period, int16_t& insurer) {
-  Window window("Importación (Interfase)");
-  bool accepted = false;
-  const auto accept = [&] {
-    accepted = window.acceptAll();
-    if (accepted) window.close();
-  };
-  window.run(column({fields({entry("Periodo:", period, "@d14b").unit("mm/aaaa").required(),
-                             entry("Cobertura:", insurer, "@n_5b").required()}),
-                     row({stretch(), button("Aceptar", accept).icon(Icon::Accept),
-                          button("Cancelar", [&] { window.close(); }).icon(Icon::Cancel)})}));
-  return accepted;
-}
-
-Launch forAskedPeriod(const Library& module, std::string_view name) {
-  return [importResults = find<decltype(WINIMPORTMASIVAINC55)>(module, name)] {
-    constexpr int16_t kPami = 27;
-    Date period;
-    int16_t insurer = kPami;
-    if (askPeriodAndInsurer(period, insurer)) importResults(period, insurer);
   };
 }
 
@@ -85,7 +62,6 @@ constexpr char kTables[] = "&Tablas";
 
 constexpr EntryPoint kEntryPoints[] = {
     {kIncentive, "&Integración de datos (INC 5.5)", "BROWSEINC"},
-    {kIncentive, "Importación de resultados (inter&fase)", "WINIMPORTMASIVAINC55", forAskedPeriod},
     {kIncentive, "&Recuperar registros de un envío", "RECUPERAINC55"},
     {kIncentive, "&Analizar archivo de pre-emulación", "ANALIZAEMULA"},
     {kIncentive, "Rectificar &códigos de traslados", "RECTIFICARCODIGO"},

@@ -44,6 +44,8 @@ TEST(CommandLine, SaysWhyItCannotStart) {
       {{"abort"}, "no tiene el procedimiento", true},
       {{"UPDIAGNOSTICOS"}, "solo se abre desde", true},
       {{"BROWSECAUSAS", "1"}, "Uso: dialisis BROWSECAUSAS", true},
+      // Nothing in the program asks for its period and insurer.
+      {{"WINIMPORTMASIVAINC55"}, "Uso: dialisis WINIMPORTMASIVAINC55 PERIODO COBERTURA", true},
   };
   for (const auto& [words, problem, misused] : cases) {
     const Session session = startSession(words);

@@ -21,8 +21,9 @@ Filter declaredIn(Date period) {
   return filter;
 }
 
-// A record that names a patient is a declared discharge, whatever else it lacks.
-bool isIncomplete() { return CTR5.NROAFILIADO == 0; }
+// Says that the period had no discharges. A record that names a patient is a declared discharge,
+// whatever else it lacks, and is never cleaned up.
+bool namesNoPatient() { return CTR5.NROAFILIADO == 0; }
 
 class DeclarationList {
  public:
@@ -74,16 +75,16 @@ void DeclarationList::print() {
 
 // A declaration cannot both list discharges and say that there were none. False while it does.
 bool DeclarationList::settleContradiction() {
-  bool anyIncomplete = false;
-  bool anyComplete = false;
+  bool anyWithoutPatient = false;
+  bool anyWithPatient = false;
   const auto note = [&] {
-    (isIncomplete() ? anyIncomplete : anyComplete) = true;
+    (namesNoPatient() ? anyWithoutPatient : anyWithPatient) = true;
     return Code::Ok;
   };
   if (!passOverPeriod("Error al efectuar control ... ABORTANDO", note)) return false;
-  if (!anyIncomplete || !anyComplete) return true;
+  if (!anyWithoutPatient || !anyWithPatient) return true;
 
-  const auto cleanUp = [] { return isIncomplete() ? CtrolBajas.remove() : Code::Ok; };
+  const auto cleanUp = [] { return namesNoPatient() ? CtrolBajas.remove() : Code::Ok; };
   if (!confirm(kCorrectQuestion) ||
       !passOverPeriod("Error al eliminar registro ... ABORTANDO", cleanUp)) {
     return false;

@@ -4,11 +4,11 @@
 
 namespace dialisis {
 
-// What the windows tell the reports that they call. The indicators are those to be printed.
-struct DeclarationLocals : Indicators {
-  // Whether each transport declaration is previewed or goes straight to the printer.
-  bool VistaPrevia = false;
-};
-inline DeclarationLocals LocDeclaraciones;
+// What the windows tell the reports that they call.
+
+// Whether each transport declaration is previewed or goes straight to the printer.
+inline bool LocVistaPrevia = false;
+// The quality indicators to be printed.
+inline Indicators LocIndicadores;
 
 }  // namespace dialisis

@@ -160,7 +160,7 @@ void StatisticsWindow::compute() {
 }
 
 void StatisticsWindow::print() {
-  static_cast<Indicators&>(LocDeclaraciones) = results_;
+  LocIndicadores = results_;
   IMPESTADISTICAS1(computedInsurer_.toDouble());
 }
 

@@ -74,7 +74,7 @@ void IMPESTADISTICAS1(double insurer) {
           .prepare = readNames,
           .header = header,
           .footer = footer,
-          .once = [](ReportRun& run) { run.print(body(LocDeclaraciones)); }})
+          .once = [](ReportRun& run) { run.print(body(LocIndicadores)); }})
       .run();
 }
 

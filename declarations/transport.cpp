@@ -78,7 +78,7 @@ void printMarked() {
     }
   };
   // Whoever prints from the previewer learns at once how that went, before printing the next.
-  LocDeclaraciones.VistaPrevia ? printEach() : printAsBatch(printEach);
+  LocVistaPrevia ? printEach() : printAsBatch(printEach);
 }
 
 }  // namespace
@@ -128,13 +128,13 @@ void WINTRASPTESPFIS() {
     insurer.entry.focus();
   };
   window.onOpen = [&] { clearAllMarks(window, "Error al loguear Tabla ... Abortando"); };
-  LocDeclaraciones.VistaPrevia = true;
+  LocVistaPrevia = true;
   window.run(column(
       {label("Ud. desea imprimir las declaraciones Juradas de traslados de los pacientes de:"),
        insurer.control(),
        row({button("&Paciente/s a incluir ", choosePatients).icon(Icon::Select), stretch()}),
        separator(),
-       row({check(" Imprimir con &Vista Previa", LocDeclaraciones.VistaPrevia), stretch(),
+       row({check(" Imprimir con &Vista Previa", LocVistaPrevia), stretch(),
             button("&Imprimir", printMarked).icon(Icon::Print), window.exitButton()})}));
 }
 

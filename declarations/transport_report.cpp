@@ -57,7 +57,7 @@ void IMPDECJURPACPROFE(double affiliate, const char* letter, int16_t insurer) {
   Report({.title = "Declaración Jurada de Traslados",
           .previewTitle = "VISTA PREVIA",
           .previewQuestion = "DESEA PREVISUALIZAR EL REPORTE",
-          .preview = LocDeclaraciones.VistaPrevia ? Preview::Always : Preview::Never,
+          .preview = LocVistaPrevia ? Preview::Always : Preview::Never,
           .files = {Centros, Mutuales, PacModul, Pacientes, Provincias},
           .file = Pacientes,
           .order = &Pacientes.KeyMutualAfi,

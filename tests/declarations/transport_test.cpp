@@ -99,7 +99,7 @@ TEST_F(Transport, DeclarationStatesWhatIsKnownOfThatOnePatient) {
   otherStation.run(
       "INSERT INTO PacModul (CodigoMutual, NroAfiliado, Letra, CodigoCentro, Kilometros)"
       " VALUES (27, 1001, '00', 105, 12.5)");
-  LocDeclaraciones.VistaPrevia = true;
+  LocVistaPrevia = true;
   user.open([] { IMPDECJURPACPROFE(1001, "00", 27); });
   std::string text = pdfText(user.previewed());
   std::ranges::replace(text, '\n', ' ');

@@ -9,62 +9,78 @@
 namespace dialisis {
 namespace {
 
+// How one of them words a field.
+struct Wording {
+  const char* name;
+  const char* type = "Numérico";
+};
+
 // The window and the report word each field in their own way.
 struct Description {
-  const char* shownName;
-  const char* printedName;
-  const char* printedType = "Numérico";
-  const char* shownType = "Numérico";
+  Wording shown;
+  Wording printed;
 };
 
 constexpr Description kRequired[] = {
-    {"Codigo del Centro", "1. Código del Centro"},
-    {"Código Cobertura", "2. Código de Cobertura"},
-    {"Nro. Afiliado", "3. Nro. de Afiliado"},
-    {"Periodo", "4. Periodo:", "MMAAAA       (6 dígitos)", "MMAAAA  (6 dígitos)"},
-    {"Fecha Informe", "5. Fecha del Informe:", "DDMMAAAA  (8 dígitos)", "DDMMAAAA (8 dígitos)"},
-    {"Hemoglobina", "6. Hemoglobina:", "Numérico (g/dl)", "Numérico (Unidad de medida: g/dl)"},
-    {"Fosfatemia", "7. Fosfatemia:", "Numérico (mg/dl)", "Numérico (Unidad de medida: mg/dl)"},
-    {"Albúmina", "8. Albúmina", "Numérico (g/dl)", "Numérico (Unidad de medida: g/dl)"},
-    {"Kt/v", "9. Kt/v"},
-    {"Hepatitis B", "10. Hepatitis B", "Alfanumérico (- ó +)", "AlfaNumérico (- ó +)"},
-    {"Hepatitis C", "11. Hepatitis C", "Alfanumérico (- ó +)", "AlfaNumérico (- ó +)"},
-    {"HIV", "12. HIV", "Alfanumérico (- ó +)", "AlfaNumérico (- ó +)"},
-    {"Acceso Vascular", "13. Acceso Vascular",
-     "Numérico:  1. Fav Nativa\n2. Fav Protésica\n3. Cateter Transitorio\n4. Cateter Definitivo\n"
-     "5. Cateter Peritoneal",
-     "Numérico: 1. Fav Nativa\n2. Fav Protésica\n3. Cateter Transitorio\n4. Cateter Definitivo\n"
-     "5. Cateter Peritoneal"},
-    {"Fecha a partir de la cual la \nCobertura autoriza el Acceso Vascular",
-     "14. Fecha a partir de la cual la \ncobertura autoriza el AV.:", "DDMMAAAA (8 dígitos)",
-     "DDMMAAAA (8 dígitos)"},
-    {"Lista de Espera", "15. Lista de Espera ",
-     "Numérico: 0. No corresponde \n"
-     "7. Proceso de Inscripción a lista de espera iniciado (Formulario C20)",
-     "Numérico:   0. No Corresponde\n"
-     "7. Proceso de Inscripción a lista de espera iniciado (Forulario C20)"},
+    {.shown = {"Codigo del Centro"}, .printed = {"1. Código del Centro"}},
+    {.shown = {"Código Cobertura"}, .printed = {"2. Código de Cobertura"}},
+    {.shown = {"Nro. Afiliado"}, .printed = {"3. Nro. de Afiliado"}},
+    {.shown = {"Periodo", "MMAAAA  (6 dígitos)"},
+     .printed = {"4. Periodo:", "MMAAAA       (6 dígitos)"}},
+    {.shown = {"Fecha Informe", "DDMMAAAA (8 dígitos)"},
+     .printed = {"5. Fecha del Informe:", "DDMMAAAA  (8 dígitos)"}},
+    {.shown = {"Hemoglobina", "Numérico (Unidad de medida: g/dl)"},
+     .printed = {"6. Hemoglobina:", "Numérico (g/dl)"}},
+    {.shown = {"Fosfatemia", "Numérico (Unidad de medida: mg/dl)"},
+     .printed = {"7. Fosfatemia:", "Numérico (mg/dl)"}},
+    {.shown = {"Albúmina", "Numérico (Unidad de medida: g/dl)"},
+     .printed = {"8. Albúmina", "Numérico (g/dl)"}},
+    {.shown = {"Kt/v"}, .printed = {"9. Kt/v"}},
+    {.shown = {"Hepatitis B", "AlfaNumérico (- ó +)"},
+     .printed = {"10. Hepatitis B", "Alfanumérico (- ó +)"}},
+    {.shown = {"Hepatitis C", "AlfaNumérico (- ó +)"},
+     .printed = {"11. Hepatitis C", "Alfanumérico (- ó +)"}},
+    {.shown = {"HIV", "AlfaNumérico (- ó +)"}, .printed = {"12. HIV", "Alfanumérico (- ó +)"}},
+    {.shown =
+         {"Acceso Vascular",
+          "Numérico: 1. Fav Nativa\n2. Fav Protésica\n3. Cateter Transitorio\n4. Cateter Definitivo\n"
+          "5. Cateter Peritoneal"},
+     .printed =
+         {"13. Acceso Vascular",
+          "Numérico:  1. Fav Nativa\n2. Fav Protésica\n3. Cateter Transitorio\n4. Cateter Definitivo\n"
+          "5. Cateter Peritoneal"}},
+    {.shown = {"Fecha a partir de la cual la \nCobertura autoriza el Acceso Vascular",
+               "DDMMAAAA (8 dígitos)"},
+     .printed = {"14. Fecha a partir de la cual la \ncobertura autoriza el AV.:",
+                 "DDMMAAAA (8 dígitos)"}},
+    {.shown = {"Lista de Espera",
+               "Numérico:   0. No Corresponde\n"
+               "7. Proceso de Inscripción a lista de espera iniciado (Forulario C20)"},
+     .printed = {"15. Lista de Espera ",
+                 "Numérico: 0. No corresponde \n"
+                 "7. Proceso de Inscripción a lista de espera iniciado (Formulario C20)"}},
 };
 
 constexpr Description kOthers[] = {
-    {"Hematocrito", "16. Hematocrito", "Numérico (%)"},
-    {"Calcemia", "17. Calcemia", "Numérico (mg/dl)"},
-    {"Peso Seco", "18. Peso Seco", "Numérico (kg)"},
-    {"Talla", "19. Talla", "Numérico (cm)"},
-    {"Urea Pre-Diálisis", "20. Urea Pre-Diálisis", "Numérico (mg%)"},
-    {"Urea Post-Diálisis", "21. Urea Post-Diálisis", "Numérico (mg%)"},
-    {"Tiempo Diálisis", "22. Tiempo de Diálisis", "Numérico (hrs)"},
-    {"Peso Pre-Diálisis", "23. Peso Pre-Diálisis", "Numérico (kg)"},
-    {"Peso Post-Diálisis", "24. Peso Post-Diálisis", "Numérico (kg)"},
-    {"Ferritina", "25. Ferritina", "Numérico (ug/l)"},
-    {"Parathormona", "26. Parathormona", "Numérico (100pcg/dl)"},
-    {"Colesterol Total", "27. Colesterol Total", "Numérico (mg/dl)"},
-    {"Ferremia", "28. Ferremia", "Numérico (mg%)"},
-    {"Urea Plasmática", "29. Urea Plasmática", "Numérico (mg/dl)"},
-    {"Urea Líquido Drenado", "30. Urea Líquido Drenado", "Numérico (mg%)"},
-    {"Volumen Drenado", "31. Volumen Drenado", "Numérico (ml)"},
-    {"Urea Urinaria", "32. Urea Urinaria", "Numérico (mg%)"},
-    {"Volumen Urinario", "33. Volumen Urinario", "Numérico (ml)"},
-    {"Anti Hbsag", "34. Anti Hbsag"},
+    {.shown = {"Hematocrito"}, .printed = {"16. Hematocrito", "Numérico (%)"}},
+    {.shown = {"Calcemia"}, .printed = {"17. Calcemia", "Numérico (mg/dl)"}},
+    {.shown = {"Peso Seco"}, .printed = {"18. Peso Seco", "Numérico (kg)"}},
+    {.shown = {"Talla"}, .printed = {"19. Talla", "Numérico (cm)"}},
+    {.shown = {"Urea Pre-Diálisis"}, .printed = {"20. Urea Pre-Diálisis", "Numérico (mg%)"}},
+    {.shown = {"Urea Post-Diálisis"}, .printed = {"21. Urea Post-Diálisis", "Numérico (mg%)"}},
+    {.shown = {"Tiempo Diálisis"}, .printed = {"22. Tiempo de Diálisis", "Numérico (hrs)"}},
+    {.shown = {"Peso Pre-Diálisis"}, .printed = {"23. Peso Pre-Diálisis", "Numérico (kg)"}},
+    {.shown = {"Peso Post-Diálisis"}, .printed = {"24. Peso Post-Diálisis", "Numérico (kg)"}},
+    {.shown = {"Ferritina"}, .printed = {"25. Ferritina", "Numérico (ug/l)"}},
+    {.shown = {"Parathormona"}, .printed = {"26. Parathormona", "Numérico (100pcg/dl)"}},
+    {.shown = {"Colesterol Total"}, .printed = {"27. Colesterol Total", "Numérico (mg/dl)"}},
+    {.shown = {"Ferremia"}, .printed = {"28. Ferremia", "Numérico (mg%)"}},
+    {.shown = {"Urea Plasmática"}, .printed = {"29. Urea Plasmática", "Numérico (mg/dl)"}},
+    {.shown = {"Urea Líquido Drenado"}, .printed = {"30. Urea Líquido Drenado", "Numérico (mg%)"}},
+    {.shown = {"Volumen Drenado"}, .printed = {"31. Volumen Drenado", "Numérico (ml)"}},
+    {.shown = {"Urea Urinaria"}, .printed = {"32. Urea Urinaria", "Numérico (mg%)"}},
+    {.shown = {"Volumen Urinario"}, .printed = {"33. Volumen Urinario", "Numérico (ml)"}},
+    {.shown = {"Anti Hbsag"}, .printed = {"34. Anti Hbsag"}},
 };
 
 // Paper takes it in two lines.
@@ -85,7 +101,7 @@ std::string indented(std::string type) {
 Control shown(std::span<const Description> fields) {
   std::vector<std::vector<std::string>> rows;
   for (const Description& field : fields)
-    rows.push_back({field.shownName, indented(field.shownType)});
+    rows.push_back({field.shown.name, indented(field.shown.type)});
   return table({{.width = 36}, {.width = 80}}, std::move(rows));
 }
 
@@ -100,7 +116,7 @@ void printDescription(ReportRun& run) {
       .section("Campos Obligatorios (orden y tipo de campo):");
   for (const auto fields : {std::span<const Description>(kRequired), {kOthers}}) {
     for (const Description& field : fields) {
-      band.add(table.row({field.printedName, indented(field.printedType)}));
+      band.add(table.row({field.printed.name, indented(field.printed.type)}));
     }
   }
   run.print(band.section("EJEMPLO DE REGISTRO:").fontSize(9).line(kExampleStart).line(kExampleEnd));

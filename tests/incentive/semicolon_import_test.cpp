@@ -161,16 +161,21 @@ TEST_F(SemicolonImport, DescribesItsLayoutOnScreenAndOnOnePage) {
   user.open(IMPMASIVAINCENTIVOS).press("Formato Archivo Importación");
   EXPECT_TRUE(user.seesText("Lista de Espera"));
   EXPECT_FALSE(user.seesText("Anti Hbsag"));
+  // The window and the page word the fields each in their own way.
+  EXPECT_TRUE(user.seesText("Numérico (Unidad de medida: g/dl)"));
+  EXPECT_FALSE(user.seesText("6. Hemoglobina"));
   user.press("Otros Items").press("MUY IMPORTANTE !!!").wait(100'000);
   EXPECT_TRUE(user.seesText("SOLO SE PUEDEN OMITIR CAMPOS AL FINAL DEL REGISTRO"));
   user.key(KeyCode::LeftClick);
   EXPECT_TRUE(user.seesText("Anti Hbsag"));
+  EXPECT_FALSE(user.seesText("100pcg/dl"));
 
   user.press("Imprimir").answer("Desea Pre-Visualizar", "Yes");
-  EXPECT_THAT(user.previewedPages(),
-              ElementsAre(testing::AllOf(testing::StartsWith("Centro Renal del Sur"),
-                                         HasSubstr("26. Parathormona Numérico (100pcg/dl)"),
-                                         HasSubstr("3500;187.10"))));
+  EXPECT_THAT(
+      user.previewedPages(),
+      ElementsAre(testing::AllOf(
+          testing::StartsWith("Centro Renal del Sur"), HasSubstr("6. Hemoglobina: Numérico (g/dl)"),
+          HasSubstr("26. Parathormona Numérico (100pcg/dl)"), HasSubstr("3500;187.10"))));
   EXPECT_FALSE(user.closePreview().press("Otros Items").seesText("Anti Hbsag"));
 }
 

@@ -60,6 +60,27 @@ TEST_F(Diagnoses, ToolbarSavesAndMovesToARecordThatIsWatchedToo) {
   EXPECT_THAT(stored(), ElementsAre("1|A", "2|Bocio", "3|Cistitis"));
 }
 
+TEST_F(Diagnoses, ToolbarRefusesTheBlankTextThatAceptarRefuses) {
+  const struct {
+    void (*browse)();
+    std::string file, text, prompt;
+  } tables[] = {
+      {BROWSEDIAGNOSTICOS, "Diagnosticos", "DIAGNOSTICO", "Diagnostico:"},
+      {BROWSECAUSAS, "Causas", "CAUSA", "Causa:"},
+  };
+  for (const auto& [browse, file, text, prompt] : tables) {
+    otherStation.run("INSERT INTO " + file + " (CODIGO, " + text + ") VALUES (1, 'Anemia')");
+    user.open(browse).press("Agregar").command(BARRA_AGREGAR);
+    EXPECT_EQ(user.title() + " " + user.focused(), "Agregando Registro " + prompt);
+    user.press("Cancelar").press("Cambiar").edit(prompt, "").command(BARRA_SIGUIENTE);
+    EXPECT_EQ(user.title() + " " + user.focused(), "Modificando Registro " + prompt);
+    user.press("Cancelar").answer("desea cancelar", "Si").press("Salir");
+    EXPECT_THAT(otherStation.rows("SELECT CODIGO, " + text + " FROM " + file),
+                ElementsAre("1|Anemia"))
+        << file;
+  }
+}
+
 TEST_F(Diagnoses, FailedSaveKeepsWhatWasTypedAndCanBeRetried) {
   seed({"Anemia"});
   user.open(BROWSEDIAGNOSTICOS).press("Cambiar").type("Diagnostico:", "Bocio");

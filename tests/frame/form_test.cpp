@@ -27,6 +27,13 @@ TEST_F(Diagnoses, CancelledInsertLeavesNoRecord) {
   EXPECT_THAT(stored(), IsEmpty());
 }
 
+TEST_F(Diagnoses, CancelledInsertLeavesTheRecordThatAnotherStationFilledIn) {
+  user.open(BROWSEDIAGNOSTICOS).press("Agregar");
+  otherStation.run("UPDATE Diagnosticos SET DIAGNOSTICO = 'Gota' WHERE CODIGO = 1");
+  EXPECT_THAT(user.press("Cancelar").rows(), ElementsAre("Gota|1"));
+  EXPECT_THAT(stored(), ElementsAre("1|Gota"));
+}
+
 TEST_F(Diagnoses, NumberingThatKeepsFailingCanBeRetriedOrGivenUp) {
   user.open(BROWSEDIAGNOSTICOS);
   failDiskWrite(1, true);
@@ -47,6 +54,16 @@ TEST_F(Diagnoses, ChangeByAnotherStationIsShownNotOverwritten) {
   // The value that the form opened with is now a change like any other.
   user.type("Diagnostico:", "Anemia").press("Aceptar");
   EXPECT_THAT(stored(), ElementsAre("1|Anemia"));
+}
+
+TEST_F(Diagnoses, AnotherStationCanWriteWhileTheChangedRecordIsShown) {
+  seed({"Anemia"});
+  user.open(BROWSEDIAGNOSTICOS).press("Cambiar").type("Diagnostico:", "Anemia renal");
+  otherStation.run("UPDATE Diagnosticos SET DIAGNOSTICO = 'Anemia ferropénica'");
+  user.press("Aceptar");
+  ASSERT_THAT(user.message(), HasSubstr("Registro no actualizado"));
+  EXPECT_TRUE(otherStation.canWriteAtOnce(Diagnosticos));
+  user.dismiss("Registro no actualizado");
 }
 
 TEST_F(Diagnoses, ToolbarSavesAndMovesToARecordThatIsWatchedToo) {

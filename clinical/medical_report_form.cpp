@@ -101,9 +101,7 @@ class MedicalReportForm {
   Form form_{{.file = InfMedMen,
               .files = {AliasInfMedMen, AliasMut2, AliasPacientes, Causas, Diagnosticos},
               .prepareInsert = [] { INF12.Periodo = today().firstOfMonth(); },
-              .closeQuestion = 0,
-              // Or it would save an affiliate number under another patient's name and insurer.
-              .toolbarChecks = true}};
+              .closeQuestion = 0}};
   Control period_ = entry("&Periodo:", INF12.Periodo, "@d14b").onAccept([this] { offerCopy(); });
   CodeLookup patient_{{.prompt = "Paciente:",
                        .code = INF12.NroAfiliado,
@@ -138,8 +136,7 @@ void MedicalReportForm::run() {
     patient_.lock();
   }
   form_.onRecordReplaced = [this] { afterRestore(); };
-  // The toolbar saves without the question.
-  form_.checks = [] { return VCRRequest != 0 || confirmLeucocyteFormula(); };
+  form_.checks = confirmLeucocyteFormula;
   form_.run(layout());
 }
 

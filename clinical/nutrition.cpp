@@ -70,8 +70,7 @@ void VISTANUTRICIONAL() {
 void UPESTNUTRICIONAL() {
   Form form({.title = "Update Records...",
              .file = Nutricional,
-             .files = {AliasPacientes, Profesionales},
-             .toolbarChecks = true});
+             .files = {AliasPacientes, Profesionales}});
   CodeLookup professional({.prompt = "Profesional:",
                            .code = OTR141.CodProfesional,
                            .picture = "@n_10b",

@@ -68,10 +68,11 @@ class DeclarationForm {
   bool checkDetail();
   bool refuse(std::string text, Ref field);
 
-  Form form_{{.file = CtrolBajas,
-              .files = {MotivosEgresos, Pacientes},
-              .prepareInsert = [] { CTR5.Centro = GLO.Cuenta; },
-              .toolbarChecks = true}};
+  Form form_{{
+      .file = CtrolBajas,
+      .files = {MotivosEgresos, Pacientes},
+      .prepareInsert = [] { CTR5.Centro = GLO.Cuenta; },
+  }};
   CodeLookup patient_{{.prompt = "Afiliado:",
                        .code = CTR5.NROAFILIADO,
                        .picture = "@n_14b",

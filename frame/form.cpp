@@ -111,9 +111,10 @@ void Form::accept() {
   VCRRequest = 0;
 }
 
+// Saves as "Aceptar" does, so that nothing that it would refuse is written by moving on.
 void Form::saveAndMove(int command) {
   VCRRequest = command;
-  knobs_.toolbarChecks ? accept() : save();
+  accept();
 }
 
 void Form::save() {

@@ -22,8 +22,6 @@ struct FormKnobs {
   int32_t closeQuestion = AVISO_GUARDARCAMBIOS;
   // It opens where the user last moved it.
   bool keepsPlace = true;
-  // The toolbar's save-and-move commands go through the checks of "Aceptar" too.
-  bool toolbarChecks = false;
 };
 
 class Form : public Procedure {
@@ -31,7 +29,8 @@ class Form : public Procedure {
   explicit Form(FormKnobs knobs);
 
   bool isInsert() const { return request == REQ_AGREGAR; }
-  // The form's own checks, which "Aceptar" runs before accepting every field again. False stays.
+  // The form's own checks, which "Aceptar" and the toolbar's save-and-move commands run before
+  // accepting every field again. False stays.
   Condition checks;
   // After the record was replaced by another station's, or a field was put back with Ctrl+'.
   Action onRecordReplaced;

@@ -112,6 +112,7 @@ TEST_F(MedicalReports, LeucocyteFormulaIsQuestionedUnlessItMakesAHundred) {
   beginReport("1001").press(kLaboratory).type("Neutrófilos:", "60.1").type("Eosinofilos:", "3.2");
   user.type("Basófilos:", "0.7").type("Linfocitos:", "30").type("Monocitos:", "5").press("Cerrar");
   user.press("Aceptar").answer("Monocitos es: 99|Debería ser igual a 100%", "NO");
+  user.command(BARRA_AGREGAR).answer("Desea continuar ?", "NO");
   EXPECT_EQ(stored("Monocitos"), "");
   user.press("Aceptar").answer("Desea continuar ?", "SI");
   EXPECT_EQ(stored("Monocitos"), "5");

@@ -27,6 +27,13 @@ TEST_F(Diagnoses, CancelledInsertLeavesNoRecord) {
   EXPECT_THAT(stored(), IsEmpty());
 }
 
+TEST_F(Diagnoses, CancelledInsertLeavesTheRecordThatAnotherStationFilledIn) {
+  user.open(BROWSEDIAGNOSTICOS).press("Agregar");
+  otherStation.run("UPDATE Diagnosticos SET DIAGNOSTICO = 'Gota' WHERE CODIGO = 1");
+  EXPECT_THAT(user.press("Cancelar").rows(), ElementsAre("Gota|1"));
+  EXPECT_THAT(stored(), ElementsAre("1|Gota"));
+}
+
 TEST_F(Diagnoses, NumberingThatKeepsFailingCanBeRetriedOrGivenUp) {
   user.open(BROWSEDIAGNOSTICOS);
   failDiskWrite(1, true);
@@ -49,6 +56,16 @@ TEST_F(Diagnoses, ChangeByAnotherStationIsShownNotOverwritten) {
   EXPECT_THAT(stored(), ElementsAre("1|Anemia"));
 }
 
+TEST_F(Diagnoses, AnotherStationCanWriteWhileTheChangedRecordIsShown) {
+  seed({"Anemia"});
+  user.open(BROWSEDIAGNOSTICOS).press("Cambiar").type("Diagnostico:", "Anemia renal");
+  otherStation.run("UPDATE Diagnosticos SET DIAGNOSTICO = 'Anemia ferropénica'");
+  user.press("Aceptar");
+  ASSERT_THAT(user.message(), HasSubstr("Registro no actualizado"));
+  EXPECT_TRUE(otherStation.canWriteAtOnce(Diagnosticos));
+  user.dismiss("Registro no actualizado");
+}
+
 TEST_F(Diagnoses, ToolbarSavesAndMovesToARecordThatIsWatchedToo) {
   seed({"A", "B", "C"});
   user.open(BROWSEDIAGNOSTICOS).clickRow("A", KeyCode::DoubleClick);
@@ -58,6 +75,27 @@ TEST_F(Diagnoses, ToolbarSavesAndMovesToARecordThatIsWatchedToo) {
   user.edit("Diagnostico:", "Bronquitis").command(BARRA_PRIMERO).dismiss("Registro no actualizado");
   EXPECT_EQ(user.press("Cancelar").title(), "DIAGNÓSTICOS");
   EXPECT_THAT(stored(), ElementsAre("1|A", "2|Bocio", "3|Cistitis"));
+}
+
+TEST_F(Diagnoses, ToolbarRefusesTheBlankTextThatAceptarRefuses) {
+  const struct {
+    void (*browse)();
+    std::string file, text, prompt;
+  } tables[] = {
+      {BROWSEDIAGNOSTICOS, "Diagnosticos", "DIAGNOSTICO", "Diagnostico:"},
+      {BROWSECAUSAS, "Causas", "CAUSA", "Causa:"},
+  };
+  for (const auto& [browse, file, text, prompt] : tables) {
+    otherStation.run("INSERT INTO " + file + " (CODIGO, " + text + ") VALUES (1, 'Anemia')");
+    user.open(browse).press("Agregar").command(BARRA_AGREGAR);
+    EXPECT_EQ(user.title() + " " + user.focused(), "Agregando Registro " + prompt);
+    user.press("Cancelar").press("Cambiar").edit(prompt, "").command(BARRA_SIGUIENTE);
+    EXPECT_EQ(user.title() + " " + user.focused(), "Modificando Registro " + prompt);
+    user.press("Cancelar").answer("desea cancelar", "Si").press("Salir");
+    EXPECT_THAT(otherStation.rows("SELECT CODIGO, " + text + " FROM " + file),
+                ElementsAre("1|Anemia"))
+        << file;
+  }
 }
 
 TEST_F(Diagnoses, FailedSaveKeepsWhatWasTypedAndCanBeRetried) {

@@ -130,10 +130,36 @@ TEST_F(ResultsForm, ASecondRecordOfTheMonthIsRefused) {
   EXPECT_EQ(stored("FECHA"), "2024-03-10");
 }
 
-TEST_F(ResultsForm, TheToolbarSavesWithoutTheChecks) {
-  startRecord().type("Hemoglobina:", "25").command(BARRA_AGREGAR);
-  EXPECT_EQ(stored("Hemoglobina"), "25");
+TEST_F(ResultsForm, TheToolbarSavesOnlyWhatAceptarWouldAndAsItWould) {
+  startRecord().type("Fecha del Informe:", "12/02/2024").type("Hemoglobina:", "99");
+  user.command(BARRA_AGREGAR).dismiss("no corresponde con el periodo");
+  user.type("Fecha del Informe:", "12/03/2024").command(BARRA_SIGUIENTE);
+  EXPECT_EQ(user.dismiss("fecha de autorización del Acceso Vascular").focused(), kAccessDate);
+  user.type(kAccessDate, "02/05/2023").choose("Tipo Acceso Vascular:", "FAV NATIVA");
+  user.command(BARRA_AGREGAR).dismiss("AntiHbsag(Hepatitis B) debe ser - ó +");
+  fillRequired().command(BARRA_AGREGAR);
+  EXPECT_EQ(user.dismiss("hemoglobina es 20").focused(), "Hemoglobina:");
+  EXPECT_EQ(stored("count(*)"), "0");
+
+  // Kt/V is computed again and a new positive is counted, as on "Aceptar".
+  user.type("Hemoglobina:", "11")
+      .type("Urea Pre-Diálisis:", "150")
+      .type("Urea Post Diálisis:", "50");
+  user.type("Tiempo Dialisis:", "4").type("Peso Pre Diálisis:", "70");
+  user.type("Peso Post Diálisis:", "68").type("KT/V:", "9").type("Hep. B(Hbsag):", "+");
+  user.command(BARRA_AGREGAR);
+  closeAlert("Hbsag").dismiss("Ud. desea:");
+  EXPECT_EQ(stored("Hemoglobina, round(KTV, 2), Hbsag"), "11|1.28|+");
+  EXPECT_EQ(otherStation.value("SELECT HbsagAgregados FROM ControlPos55"), "1");
+  EXPECT_EQ(user.title(), "Agregando Registro");
   EXPECT_EQ(user.sees("Afiliado:"), "");
+
+  // A change is refused where it stands, and the list does not move.
+  user.press("Cancelar").answer("desea cancelar", "Si").press("Cambiar");
+  user.type("Hemoglobina:", "99").command(BARRA_SIGUIENTE);
+  user.dismiss("hemoglobina es 20");
+  EXPECT_EQ(user.title() + " " + user.sees("Afiliado:"), "Modificando Registro 1001");
+  EXPECT_EQ(stored("Hemoglobina"), "11");
 }
 
 TEST_F(ResultsForm, ImportBringsOnlyThePeriodicResultsOfTheMonthBefore) {

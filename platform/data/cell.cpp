@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace dialisis {
 namespace {
@@ -82,6 +83,41 @@ int64_t scaledIn(const Cell& cell, int places) {
   return numberIn(cell).scaled(places);
 }
 
+std::string wholeMisfit(const Cell& cell, int64_t lowest, int64_t highest) {
+  const auto* whole = std::get_if<int64_t>(&cell);
+  if (!whole) return "no es un número entero";
+  if (*whole < lowest || *whole > highest)
+    return "el número " + std::to_string(*whole) + " no cabe";
+  return {};
+}
+
+std::string decimalMisfit(const Cell& cell, const DecimalValue& field) {
+  if (!std::holds_alternative<int64_t>(cell) && !std::holds_alternative<double>(cell)) {
+    return "no es un número";
+  }
+  const int64_t scaled = scaledIn(cell, field.places());
+  const int64_t limit = kPowersOfTen[field.digits()];
+  if (scaled >= limit || scaled <= -limit) return "el número no cabe";
+  if (compare(decimalCell(scaled, field.places()), cell) != 0) {
+    return "tiene más de " + std::to_string(field.places()) + " decimales";
+  }
+  return {};
+}
+
+std::string textMisfit(const Cell& cell, int width) {
+  const auto* text = std::get_if<std::string>(&cell);
+  if (!text) return "no es un texto";
+  if (!isUtf8(*text)) return "el texto no está en UTF-8";
+  if (length(clip(*text)) > width) return "tiene más de " + std::to_string(width) + " caracteres";
+  return {};
+}
+
+std::string dateMisfit(const Cell& cell) {
+  const auto* text = std::get_if<std::string>(&cell);
+  const std::optional<Date> date = text ? Date::fromIso(clip(*text)) : std::nullopt;
+  return date && date->iso() == clip(*text) ? "" : "no es una fecha";
+}
+
 }  // namespace
 
 std::partial_ordering compare(const Cell& a, const Cell& b) {
@@ -152,6 +188,23 @@ void load(const Cell& cell, Ref field) {
     case Ref::Type::None:
     case Ref::Type::Flag:
     case Ref::Type::String: return;
+  }
+}
+
+std::string misfit(const Cell& cell, Ref field) {
+  if (std::holds_alternative<std::monostate>(cell)) return "no tiene valor";
+  switch (field.type()) {
+    case Ref::Type::Byte: return wholeMisfit(cell, 0, UINT8_MAX);
+    case Ref::Type::Short: return wholeMisfit(cell, INT16_MIN, INT16_MAX);
+    case Ref::Type::Long: return wholeMisfit(cell, INT32_MIN, INT32_MAX);
+    case Ref::Type::Real:
+      return std::holds_alternative<int64_t>(cell) || std::holds_alternative<double>(cell)
+                 ? ""
+                 : "no es un número";
+    case Ref::Type::Decimal: return decimalMisfit(cell, field.as<DecimalValue>());
+    case Ref::Type::Date: return dateMisfit(cell);
+    case Ref::Type::Text: return textMisfit(cell, field.as<TextValue>().width());
+    default: return {};
   }
 }
 

@@ -20,6 +20,7 @@ Code codeOf(int result) {
   if (result == SQLITE_CORRUPT_INDEX) return Code::KeysNeedRebuilding;
   switch (result & 0xFF) {
     case SQLITE_BUSY: return Code::Locked;
+    case SQLITE_TOOBIG: return Code::InvalidValue;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: return Code::InvalidFile;
     case SQLITE_CANTOPEN:

@@ -18,28 +18,81 @@ Code checkPages(Connection& connection) {
   return check.text(0) == "ok" ? Code::Ok : fail(Code::InvalidFile);
 }
 
-// Its keys do not matter, since only its records will be taken.
+// Its keys do not matter, since only its records will be taken, nor do columns that it has
+// besides the fields.
 Code openForeign(Connection& connection, const Layout& layout, const std::string& path) {
   if (!fileExists(path)) return fail(Code::FileNotFound);
   if (const Code code = connection.open(path, Connection::Foreign); failed(code)) return code;
-  const Code code = inspect(connection, layout, path);
+  const Code code = inspect(connection, layout, path, true);
   if (code == Code::FileNotFound) return fail(Code::InvalidFile);
   return failed(code) && code != Code::KeysNeedRebuilding ? code : checkPages(connection);
 }
 
-Code copyRows(Table& from, Table& to, const Layout& layout) {
+Code refuse(const Layout::Column& column, int64_t record, const std::string& cause) {
+  return fail({Code::InvalidFile,
+               "Registro " + std::to_string(record) + ", campo " + column.label + ": " + cause});
+}
+
+Code checkValues(const Layout& layout, const Row& row, int64_t record) {
+  for (size_t field = 0; field < row.cells.size(); ++field) {
+    const Layout::Column& column = layout.columns[field];
+    if (const std::string cause = misfit(row.cells[field], column.field); !cause.empty()) {
+      return refuse(column, record, cause);
+    }
+  }
+  return Code::Ok;
+}
+
+// The connection refuses to read a value larger than any field, so each of the record's values is
+// tried alone to tell which it is.
+Code refuseTooLarge(Connection& connection, const Layout& layout, int64_t lastId, int64_t record) {
+  const std::string table = quote(layout.table);
+  const Statement following =
+      connection.prepare("SELECT rowid FROM " + table + " WHERE rowid > ? ORDER BY rowid LIMIT 1");
+  Query next(following);
+  if (const Code code = next.bind(lastId).next(); failed(code)) return code;
+  const int64_t id = next.whole(0);
+  for (const Layout::Column& column : layout.columns) {
+    const Statement statement =
+        connection.prepare("SELECT " + column.name + " FROM " + table + " WHERE rowid = ?");
+    if (Query(statement).bind(id).next() != Code::InvalidValue) continue;
+    return refuse(
+        column, record,
+        column.type == Ref::Type::Text
+            ? "tiene más de " + std::to_string(column.field.as<TextValue>().width()) + " caracteres"
+            : misfit(Blob{}, column.field));
+  }
+  return fail(Code::InvalidFile);
+}
+
+// Hands over every record in file order. One from outside must first fit the fields, each of its
+// values, so that nothing is taken from a file that cannot be taken whole and as it is.
+template <class Each>
+Code forEachRecord(Table& from, const Layout& layout, bool fromOutside, Each each) {
   Query rows = from.query("SELECT @row FROM @table NOT INDEXED ORDER BY rowid");
   Row row;
   Code code;
-  while (!failed(code = rows.next())) {
+  int64_t record = 1;
+  for (; !failed(code = rows.next()); ++record) {
     rows.read(row);
-    if (failed(code = to.query(layout.insertSql).bind(row.cells).run())) break;
+    if (fromOutside && failed(code = checkValues(layout, row, record))) return code;
+    if (failed(code = each(row))) return code;
   }
-  if (code == Code::DuplicateKey) return fail(Code::InvalidFile);
+  if (code == Code::InvalidValue && fromOutside) {
+    return refuseTooLarge(from.connection(), layout, row.id, record);
+  }
   return code == Code::NoMoreRecords ? Code::Ok : code;
 }
 
-Code writeCopy(const Layout& layout, const std::string& sourcePath, const std::string& newPath) {
+Code copyRows(Table& from, Table& to, const Layout& layout, bool fromOutside) {
+  const Code code = forEachRecord(from, layout, fromOutside, [&](const Row& row) {
+    return to.query(layout.insertSql).bind(row.cells).run();
+  });
+  return code == Code::DuplicateKey ? fail(Code::InvalidFile) : code;
+}
+
+Code writeCopy(const Layout& layout, const std::string& sourcePath, const std::string& newPath,
+               bool fromOutside) {
   Connection source, target;
   Table from(source, layout), to(target, layout);
   if (const Code code = openForeign(source, layout, sourcePath); failed(code)) return code;
@@ -52,7 +105,7 @@ Code writeCopy(const Layout& layout, const std::string& sourcePath, const std::s
   if (const Code code = to.setCacheMegabytes(kCopyCacheMegabytes); failed(code)) return code;
   if (const Code code = createTable(target, layout, newPath); failed(code)) return code;
   if (const Code code = target.begin(true); failed(code)) return code;
-  return target.end(copyRows(from, to, layout));
+  return target.end(copyRows(from, to, layout, fromOutside));
 }
 
 // Completes the roll-back that a killed station left pending, which reading the file does.
@@ -77,8 +130,9 @@ Code checkNoTransaction(const std::string& path) {
 }
 
 Code copyRecords(const Layout& layout, const std::string& source, std::string_view target) {
-  return replaceFile(
-      target, [&](const std::string& newPath) { return writeCopy(layout, source, newPath); });
+  return replaceFile(target, [&](const std::string& newPath) {
+    return writeCopy(layout, source, newPath, false);
+  });
 }
 
 }  // namespace
@@ -114,15 +168,18 @@ Code KeyedFile::copyTo(std::string_view path) {
 }
 
 Code KeyedFile::checkForeign(std::string_view path) const {
+  const Layout& layout = *state_->layout();
   Connection connection;
-  const Code code = openForeign(connection, *state_->layout(), resolvePath(path));
+  Table table(connection, layout);
+  Code code = openForeign(connection, layout, resolvePath(path));
+  if (!failed(code)) code = forEachRecord(table, layout, true, [](const Row&) { return Code::Ok; });
   return failed(code) ? code : succeed();
 }
 
 Code KeyedFile::replaceWith(std::string_view path) {
   const std::string target = resolvePath(physicalName());
   return replaceFile(target, [&](const std::string& newPath) {
-    const Code code = writeCopy(*state_->layout(), resolvePath(path), newPath);
+    const Code code = writeCopy(*state_->layout(), resolvePath(path), newPath, true);
     return failed(code) ? code : checkNoTransaction(target);
   });
 }

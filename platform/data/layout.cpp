@@ -84,7 +84,7 @@ Layout::Layout(const KeyedFile& file) : table(file.table()) {
   std::string parameters;
   for (const auto& [label, variable] : file.fields()) {
     const std::string name = quote(label);
-    columns.push_back({std::string(label), variable.type(), name, declaredType(variable),
+    columns.push_back({std::string(label), variable.type(), variable, name, declaredType(variable),
                        variable.isText() ? "sort_key(" + name + ")" : name});
     append(fieldList, ",", name);
     append(parameters, ",", "?");

@@ -14,6 +14,8 @@ struct Layout {
   struct Column {
     std::string label;
     Ref::Type type;
+    // The record's field, for its type and width.
+    Ref field;
     // Quoted.
     std::string name;
     std::string declaredType;

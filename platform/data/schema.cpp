@@ -39,7 +39,8 @@ Code checkSize(Connection& connection, const std::string& path) {
   return size % pageSize.whole(0) == 0 ? Code::Ok : fail(Code::InvalidFile);
 }
 
-Code checkColumns(Connection& connection, const Layout& layout, const Definitions& definitions) {
+Code checkColumns(Connection& connection, const Layout& layout, const Definitions& definitions,
+                  bool otherColumns) {
   const auto isTable = [&](const auto& found) {
     return equalsIgnoringCase(found.name, layout.table);
   };
@@ -55,7 +56,7 @@ Code checkColumns(Connection& connection, const Layout& layout, const Definition
              equalsIgnoringCase(other.sql, column.declaredType);
     });
   };
-  const bool fit = found.size() == layout.columns.size() &&
+  const bool fit = (otherColumns || found.size() == layout.columns.size()) &&
                    std::ranges::all_of(layout.columns, isFound) &&
                    connection.prepare("SELECT rowid FROM " + quote(layout.table));
   return fit ? Code::Ok : fail(Code::InvalidFile);
@@ -63,11 +64,12 @@ Code checkColumns(Connection& connection, const Layout& layout, const Definition
 
 // Inside a transaction, so that no other station changes the file between one look and the next.
 Code checkTable(Connection& connection, const Layout& layout, const std::string& path,
-                Definitions& found) {
+                Definitions& found, bool otherColumns = false) {
   if (const Code code = readDefinitions(connection, found); failed(code)) return code;
   if (const Code code = checkSize(connection, path); failed(code)) return code;
-  return has(found, layout.definitions.front()) ? Code::Ok
-                                                : checkColumns(connection, layout, found);
+  return has(found, layout.definitions.front())
+             ? Code::Ok
+             : checkColumns(connection, layout, found, otherColumns);
 }
 
 // The columns that the keys need can only be had in a new table.
@@ -82,10 +84,12 @@ std::string renewTableSql(const Layout& layout) {
 
 }  // namespace
 
-Code inspect(Connection& connection, const Layout& layout, const std::string& path) {
+Code inspect(Connection& connection, const Layout& layout, const std::string& path,
+             bool otherColumns) {
   Definitions found;
   if (const Code code = connection.begin(false); failed(code)) return code;
-  if (const Code code = connection.end(checkTable(connection, layout, path, found)); failed(code)) {
+  if (const Code code = connection.end(checkTable(connection, layout, path, found, otherColumns));
+      failed(code)) {
     return code;
   }
   const auto isFound = [&](const auto& wanted) { return has(found, wanted); };

@@ -7,9 +7,10 @@
 namespace dialisis {
 
 // Changes nothing. InvalidFile unless the file is whole and has the table with just the layout's
-// fields; KeysNeedRebuilding when only what serves the keys differs. A file of no bytes, whose
-// creation has not finished, is FileNotFound.
-Code inspect(Connection& connection, const Layout& layout, const std::string& path);
+// fields, or with other columns besides when `otherColumns`; KeysNeedRebuilding when only what
+// serves the keys differs. A file of no bytes, whose creation has not finished, is FileNotFound.
+Code inspect(Connection& connection, const Layout& layout, const std::string& path,
+             bool otherColumns = false);
 
 // Leaves a file that has any content as it is.
 Code createTable(Connection& connection, const Layout& layout, const std::string& path);

@@ -53,7 +53,6 @@ TEST_F(WholeFiles, UnsoundFilesAreInvalidAndLeftUntouched) {
       {"random", noise},
       {"another table", after("ALTER TABLE Vivos RENAME TO Otros")},
       {"a column less", after("ALTER TABLE Vivos DROP COLUMN Nota")},
-      {"a column more", after("ALTER TABLE Vivos ADD COLUMN Otra TEXT")},
       {"another type", after("ALTER TABLE Vivos DROP Peso; ALTER TABLE Vivos ADD Peso TEXT")},
       {"a computed field",
        after("ALTER TABLE Vivos DROP Nota; ALTER TABLE Vivos ADD Nota TEXT AS (hex(Codigo))")},
@@ -76,6 +75,61 @@ TEST_F(WholeFiles, UnsoundFilesAreInvalidAndLeftUntouched) {
     EXPECT_TRUE(readBytes("Vivos.db") == bytes);
     EXPECT_TRUE(readBytes("propio.db") == sound);
   }
+}
+
+// Three records in a table that another program made, without the defaults that stand in for NULL;
+// the third one takes `change`.
+void writeForeign(OtherStation& other, const std::string& change) {
+  other.run("DROP TABLE IF EXISTS Vivos; CREATE TABLE Vivos (" + kPlainColumns +
+            ", Otra BLOB); INSERT INTO Vivos (" + kColumns +
+            ") VALUES (1, 105, 1, 'Ana', '', '2024-02-29', 1.5, 70.25, ''), "
+            "(2, 105, 0, 'Ñandú Pérez.', 'b', '', 0, 0, 'Nota'), (3, 7, 0, '', '', '', 0, 0, '');"
+            "UPDATE Vivos SET " +
+            change + " WHERE Codigo = 3");
+}
+
+TEST_F(WholeFiles, ValueThatItsFieldWouldChangeRefusesTheFileByRecordAndField) {
+  const std::pair<std::string, std::string> misfits[] = {
+      {"Centro = 104.6", "Centro: no es un número entero"},
+      {"Centro = 40000", "Centro: el número 40000 no cabe"},
+      {"Estado = 'uno'", "Estado: no es un número entero"},
+      {"Estado = NULL", "Estado: no tiene valor"},
+      {"Nombre = 'Fernández Ruiz'", "Nombre: tiene más de 12 caracteres"},
+      {"Nombre = CAST(X'4D75F16F7A' AS TEXT)", "Nombre: el texto no está en UTF-8"},
+      {"Clave = X'41'", "Clave: no es un texto"},
+      {"Fecha = '2024-02-30'", "Fecha: no es una fecha"},
+      {"Fecha = '30/01/2024'", "Fecha: no es una fecha"},
+      {"Valor = 1.234", "Valor: tiene más de 2 decimales"},
+      {"Valor = 1000", "Valor: el número no cabe"},
+      {"Peso = 'pesado'", "Peso: no es un número"},
+      {"Nota = hex(zeroblob(8388609))", "Nota: tiene más de 200 caracteres"},
+  };
+  fillLive(2);
+  ASSERT_OK(live.copyTo("propio.db"));
+  const std::string own = readBytes("propio.db");
+  alias.setPhysicalName("propio.db");
+  for (const auto& [change, misfit] : misfits) {
+    SCOPED_TRACE(change);
+    writeForeign(other, change);
+    EXPECT_EQ(alias.checkForeign("Vivos.db"), Code::InvalidFile);
+    EXPECT_EQ(lastError().message, "Registro 3, campo " + misfit);
+    EXPECT_EQ(alias.replaceWith("Vivos.db"), Code::InvalidFile);
+    EXPECT_EQ(lastError().message, "Registro 3, campo " + misfit);
+    EXPECT_TRUE(readBytes("propio.db") == own);
+  }
+
+  // Trailing blanks change nothing, and a column that the file has besides the fields is left out.
+  writeForeign(other, "Nombre = 'Bruno' || printf('%20s', ''), Otra = X'FF00'");
+  ASSERT_OK(alias.checkForeign("Vivos.db"));
+  ASSERT_OK(alias.replaceWith("Vivos.db"));
+  ASSERT_OK(alias.open());
+  std::vector<std::string> read;
+  while (!failed(alias.next())) {
+    read.push_back(alias.Nombre.str() + "|" + alias.Fecha.iso() + "|" + alias.Valor.str() + "|" +
+                   std::to_string(alias.Peso));
+  }
+  EXPECT_THAT(read, ElementsAre("Ana|2024-02-29|1.5|70.250000", "Ñandú Pérez.||0|0.000000",
+                                "Bruno||0|0.000000"));
 }
 
 TEST_F(WholeFiles, DamagedPageIsAnErrorAndNeverTheEnd) {

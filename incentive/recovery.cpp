@@ -80,7 +80,7 @@ void Recovery::recover() {
 bool Recovery::loadExportTable() {
   const Code code = window_.files.without(TEMPRLAB, [this] { return TEMPRLAB.replaceWith(path_); });
   if (code == Code::InvalidFile) {
-    message(kNotAnExport);
+    reportFailure(kNotAnExport);
   } else if (code == Code::AccessDenied) {
     message(
         "Error al eliminar archivo temporal anterior ... Re-intente la operación en unos segundos");

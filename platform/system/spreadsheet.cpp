@@ -39,7 +39,9 @@ lxw_error writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const
     return worksheet_write_number(sheet, row, column, *date - kDayZero, format);
   }
   if (date || std::holds_alternative<std::string>(value.content())) {
-    return worksheet_write_string(sheet, row, column, value.str().c_str(), format);
+    // A text that another program stored may be in its own code page, which would spoil the
+    // workbook's XML.
+    return worksheet_write_string(sheet, row, column, validUtf8(value.str()).c_str(), format);
   }
   return worksheet_write_number(sheet, row, column, value.number().toDouble(), format);
 }

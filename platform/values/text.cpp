@@ -134,6 +134,20 @@ std::string fromWindows1252(std::string_view bytes) {
   return text;
 }
 
+std::string validUtf8(std::string_view bytes) {
+  if (isUtf8(bytes)) return std::string(bytes);
+  std::string text;
+  while (!bytes.empty()) {
+    const std::string_view rest = bytes;
+    if (takeCharacter(bytes) == kInvalid) {
+      text += fromWindows1252(rest.substr(0, 1));
+    } else {
+      text += rest.substr(0, rest.size() - bytes.size());
+    }
+  }
+  return text;
+}
+
 std::string toWindows1252(std::string_view text) {
   std::string bytes;
   bytes.reserve(text.size());

@@ -27,6 +27,9 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // lacks becomes "?".
 std::string fromWindows1252(std::string_view bytes);
 std::string toWindows1252(std::string_view text);
+// UTF-8 kept as it is, and each byte that is not UTF-8 read as Windows-1252, the code page that
+// other programs most often write.
+std::string validUtf8(std::string_view bytes);
 
 // What Text<N> and Memo<N> have in common: at most width() characters, no trailing blanks.
 class TextValue {

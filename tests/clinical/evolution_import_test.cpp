@@ -102,6 +102,16 @@ TEST_F(EvolutionImport, FileThatIsNoExportIsRefusedAndReplacesNothing) {
   EXPECT_EQ(readBytes("APROFE.TXT"), "Errores anteriores\r\n");
 }
 
+TEST_F(EvolutionImport, NoteWiderThanItsFieldRefusesTheFileAndAppendsNothing) {
+  addNote("Estable.");
+  addNote(std::string(6011, 'x'));
+  importNotes().dismiss(
+      "El archivo especificado no es una exportación de evoluciones...|Registro 2, campo "
+      "Evolucion: tiene más de 5000 caracteres");
+  EXPECT_EQ(history(), "Ingresa.");
+  EXPECT_EQ(user.sees("Total Pacientes actualizados:"), "");
+}
+
 TEST_F(EvolutionImport, OtherStationsReadWhileItAsksHoweverMuchItChanged) {
   // More than an ordinary transaction keeps in memory.
   for (int memo = 2; memo <= 15; ++memo) fill("Informe" + std::to_string(memo), 64'000);

@@ -160,6 +160,23 @@ TEST_F(WholeMonth, RecoveryRefusesWhatIsNoExportAndKeepsTheExportTable) {
   EXPECT_EQ(results().size(), 5u);
 }
 
+TEST_F(WholeMonth, RecoveryRefusesACopyWhoseValuesItsFieldsWouldChange) {
+  exportAndDeleteMarch();
+  const std::pair<const char*, const char*> misfits[] = {
+      {"NOMBREPAC = CAST(X'4D55D14F5A' AS TEXT)", "campo NOMBREPAC: el texto no está en UTF-8"},
+      {"CodigoCentro = 104.6", "campo CodigoCentro: no es un número entero"},
+  };
+  const std::string exported = readBytes(kMarchFile);
+  for (const auto& [change, misfit] : misfits) {
+    SCOPED_TRACE(change);
+    writeBytes(TEMPRLAB.physicalName(), exported);
+    otherStation.run("UPDATE TEMPRLAB SET " + std::string(change) + " WHERE NROAFILIADO = 1002");
+    ASSERT_EQ(copyFile(TEMPRLAB.physicalName(), "ajeno.INC"), Code::Ok);
+    recover("ajeno.INC").dismiss(std::string("EL PROCESO ABORTARÁ|Registro 2, ") + misfit);
+    EXPECT_EQ(results().size(), 2u);
+  }
+}
+
 TEST_F(WholeMonth, RecoveryStoppedByItsLastRecordAddsNone) {
   exportAndDeleteMarch();
   for (const char* foreign : {"CodigoCentro = 7", "CodigoCentro = 105, CodigoMutual = 12"}) {

@@ -89,6 +89,12 @@ TEST_F(PeriodReport, CellsKeepTheirTypeAndWholeValue) {
   EXPECT_THAT(xml, Not(HasSubstr("<f>")));
 }
 
+TEST_F(PeriodReport, NameThatAnotherProgramWroteInItsCodePageReachesTheSheetAsLetters) {
+  addResults(1001, "2024-03", "NOMBREPAC = CAST(X'4D55D14F5A2C20457661' AS TEXT)");
+  start("Yes");
+  EXPECT_THAT(sheetRows(), ElementsAre(testing::_, testing::_, StartsWith("1001|MUÑOZ, Eva|")));
+}
+
 TEST_F(PeriodReport, ListsOneMonthByNameWithARunningCount) {
   addPatients(30);
   addResults(1001, "2024-02");

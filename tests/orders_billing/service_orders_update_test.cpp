@@ -68,6 +68,23 @@ TEST_F(OrdersUpdate, WhatIsNoOrdersFileIsRefused) {
   }
 }
 
+TEST_F(OrdersUpdate, FieldsBeyondTheModulesAreTakenButAValueThatDoesNotFitIsNot) {
+  const std::string corrected = readBytes("PamOps.tps");
+  writeBytes("PamOps.tps", published);
+  otherStation.run("ALTER TABLE PAMIOPS ADD COLUMN PLANILLA TEXT NOT NULL DEFAULT 'A-7'");
+  const std::string wider = readBytes("PamOps.tps");
+  otherStation.run("UPDATE PAMIOPS SET CUENTA = 105.5 WHERE OP = 34");
+  server.serve(kPublished, readBytes("PamOps.tps"));
+  writeBytes("PamOps.tps", corrected);
+  expectUpdateFails(
+      "Lo descargado no es un archivo de órdenes de prestación|Registro 2, campo CUENTA: no es un "
+      "número entero");
+
+  server.serve(kPublished, wider);
+  user.open(PAMIOPSAUT).press("Actualizar Ops").dismiss("El archivo fue actualizado ... ");
+  EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("34|7001"), HasSubstr("PEÑA")));
+}
+
 TEST_F(OrdersUpdate, FileInUseIsNeitherReplacedNorRemoved) {
   server.serve(kPublished, published);
   InUse anotherStation;

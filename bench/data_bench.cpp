@@ -130,6 +130,25 @@ void scan(benchmark::State& state) {
 BENCHMARK(scan<true>)->Name("Scan/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(scan<false>)->Name("Scan/reference")->Unit(benchmark::kMillisecond);
 
+// A file from outside has its pages checked and each of its values read against its field before
+// anything is taken. The reference checks the pages and reads every record.
+template <bool kOurs>
+void checkForeign(benchmark::State& state) {
+  OpenProvlab file(kPatients, kMonths);
+  RawStatement query(file.db, kSelect + "ORDER BY rowid");
+  for (auto _ : state) {
+    if (kOurs) {
+      require(PROVLAB.checkForeign(PROVLAB.physicalName()));
+    } else {
+      file.db.run("PRAGMA quick_check(1)");
+      for (query.start(); readRecord(query);) {
+      }
+    }
+  }
+}
+BENCHMARK(checkForeign<true>)->Name("CheckForeign/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(checkForeign<false>)->Name("CheckForeign/reference")->Unit(benchmark::kMillisecond);
+
 template <bool kOurs>
 void batchInsert(benchmark::State& state) {
   OpenProvlab file(kPatients, kMonths, DemoFolder::Scratch);

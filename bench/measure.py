@@ -22,6 +22,8 @@ FIGURES = [
     ("Filtered page, 1,000x240 / 100x24", "FilteredPage/ours/1000/240", "FilteredPage/ours/100/24",
      [("ratio", 2)]),
     ("Scan", "Scan/ours", "Scan/reference", [("ratio", 1.5)]),
+    ("Check of a file from outside", "CheckForeign/ours", "CheckForeign/reference",
+     [("ratio", 2)]),
     ("Batch insert", "BatchInsert/ours", "BatchInsert/reference", [("ratio", 1.5)]),
     ("Opening five files", "OpenFiveFiles/ours", "OpenFiveFiles/reference", []),
     ("List open, 100,000 / 1,000", "ListOpen/ours", "ListOpen/reference",

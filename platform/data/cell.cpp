@@ -91,10 +91,13 @@ std::string wholeMisfit(const Cell& cell, int64_t lowest, int64_t highest) {
   return {};
 }
 
+bool isFiniteNumber(const Cell& cell) {
+  const auto* real = std::get_if<double>(&cell);
+  return real ? std::isfinite(*real) : std::holds_alternative<int64_t>(cell);
+}
+
 std::string decimalMisfit(const Cell& cell, const DecimalValue& field) {
-  if (!std::holds_alternative<int64_t>(cell) && !std::holds_alternative<double>(cell)) {
-    return "no es un número";
-  }
+  if (!isFiniteNumber(cell)) return "no es un número";
   const int64_t scaled = scaledIn(cell, field.places());
   const int64_t limit = kPowersOfTen[field.digits()];
   if (scaled >= limit || scaled <= -limit) return "el número no cabe";
@@ -115,7 +118,7 @@ std::string textMisfit(const Cell& cell, int width) {
 std::string dateMisfit(const Cell& cell) {
   const auto* text = std::get_if<std::string>(&cell);
   const std::optional<Date> date = text ? Date::fromIso(clip(*text)) : std::nullopt;
-  return date && date->iso() == clip(*text) ? "" : "no es una fecha";
+  return date && date->valid() && date->iso() == clip(*text) ? "" : "no es una fecha";
 }
 
 }  // namespace
@@ -197,10 +200,7 @@ std::string misfit(const Cell& cell, Ref field) {
     case Ref::Type::Byte: return wholeMisfit(cell, 0, UINT8_MAX);
     case Ref::Type::Short: return wholeMisfit(cell, INT16_MIN, INT16_MAX);
     case Ref::Type::Long: return wholeMisfit(cell, INT32_MIN, INT32_MAX);
-    case Ref::Type::Real:
-      return std::holds_alternative<int64_t>(cell) || std::holds_alternative<double>(cell)
-                 ? ""
-                 : "no es un número";
+    case Ref::Type::Real: return isFiniteNumber(cell) ? "" : "no es un número";
     case Ref::Type::Decimal: return decimalMisfit(cell, field.as<DecimalValue>());
     case Ref::Type::Date: return dateMisfit(cell);
     case Ref::Type::Text: return textMisfit(cell, field.as<TextValue>().width());

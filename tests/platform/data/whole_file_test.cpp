@@ -102,6 +102,8 @@ TEST_F(WholeFiles, ValueThatItsFieldWouldChangeRefusesTheFileByRecordAndField) {
       {"Valor = 1.234", "Valor: tiene más de 2 decimales"},
       {"Valor = 1000", "Valor: el número no cabe"},
       {"Peso = 'pesado'", "Peso: no es un número"},
+      {"Peso = 9e999", "Peso: no es un número"},
+      {"Fecha = '1700-01-01'", "Fecha: no es una fecha"},
       {"Nota = hex(zeroblob(8388609))", "Nota: tiene más de 200 caracteres"},
   };
   fillLive(2);

@@ -110,7 +110,7 @@ void SELPTEDECJURADA(int16_t insurer) {
   };
   browse.run(column(
       {row({ticks.active, ticks.authorised.caption(" Solo Autorizados"), stretch(),
-            shownInsurer.control()}),
+            shownInsurer.entry, shownInsurer.name}),
        browse.list.control(),
        label("Doble click sobre el registro del paciente para MARCAR /DESMARCAR")
            .style(Style::Note),

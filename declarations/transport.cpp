@@ -53,7 +53,7 @@ std::vector<Column> markedPatientColumns() {
   std::vector<Column> columns = patientColumns();
   columns.insert(columns.begin(), Column::mark(isMarked));
   columns.push_back({"Nro Centro", PAC.CodigoCentro, "@n_5"});
-  columns.push_back({"Letra", PAC.Letra, "@s3"});
+  columns.push_back(Column("Letra", PAC.Letra, "@s3").aligned(Align::Right));
   return columns;
 }
 

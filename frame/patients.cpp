@@ -48,7 +48,7 @@ std::vector<Column> patientColumns() {
           {"Nro Afiliado", PAC.NroAfiliado, "@n_14"},
           {"Nombre", PAC.NOMBRE, "@s50"},
           {"Tipo Dial", [] { return modalityText(PAC); }, "@s10"},
-          {"Codigo Alta", PAC.CodigoAlta, "@s20"},
+          Column("Codigo Alta", PAC.CodigoAlta, "@s20").aligned(Align::Right),
           {"Estado", [] { return stateText(PAC); }, "@s20"},
           {"Estado", PAC.Estado, "@n1b"}};
 }

@@ -11,13 +11,10 @@ Control patientHeading(Ref name) {
 }
 
 std::vector<Column> withInsurer(std::vector<Column> columns, int16_t& code, MutualesFile& file,
-                                const MutualRecord& insurer) {
-  const auto name = [&]() -> Value {
-    if (failed(lookUpIfThere(file.KeyCodigoMutual, {code}))) return lastError().describe();
-    return insurer.NOMBRE;
-  };
+                                MutualRecord& insurer) {
+  const auto read = [&] { return lookUpIfThere(file.KeyCodigoMutual, {code}); };
   columns.push_back(Column("", code, "@n_5").under("Mutual"));
-  columns.push_back(Column("", name, "@s100").under("Mutual"));
+  columns.push_back(Column::readFirst("", read, insurer.NOMBRE, "@s100").under("Mutual"));
   return columns;
 }
 

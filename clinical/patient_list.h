@@ -18,6 +18,6 @@ Control patientHeading(Ref name);
 // `columns` followed by the group "Mutual": the insurer's code, and its name read through `file`,
 // whose buffer is `insurer`.
 std::vector<Column> withInsurer(std::vector<Column> columns, int16_t& code, MutualesFile& file,
-                                const MutualRecord& insurer);
+                                MutualRecord& insurer);
 
 }  // namespace dialisis

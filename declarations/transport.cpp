@@ -53,7 +53,7 @@ std::vector<Column> markedPatientColumns() {
   std::vector<Column> columns = patientColumns();
   columns.insert(columns.begin(), Column::mark(isMarked));
   columns.push_back({"Nro Centro", PAC.CodigoCentro, "@n_5"});
-  columns.push_back({"Letra", PAC.Letra, "@s3"});
+  columns.push_back(Column("Letra", PAC.Letra, "@s3").aligned(Align::Right));
   return columns;
 }
 
@@ -110,7 +110,7 @@ void SELPTEDECJURADA(int16_t insurer) {
   };
   browse.run(column(
       {row({ticks.active, ticks.authorised.caption(" Solo Autorizados"), stretch(),
-            shownInsurer.control()}),
+            shownInsurer.entry, shownInsurer.name}),
        browse.list.control(),
        label("Doble click sobre el registro del paciente para MARCAR /DESMARCAR")
            .style(Style::Note),

@@ -40,8 +40,8 @@ CodeLookup::CodeLookup(LookupKnobs knobs)
     : entry(dialisis::entry(knobs.prompt, knobs.code, knobs.picture).tip(knobs.tip)),
       button(dialisis::button("", [this] { pickByButton(); }).icon(Icon::Search)),
       name(display(
-          "", [this] { return knobs_.code.get() == foundCode_ ? foundName_ : ""; },
-          knobs.nameWidth)),
+               "", [this] { return known() ? foundName_ : ""; }, knobs.nameWidth)
+               .visibleWhen([this] { return known(); })),
       knobs_(std::move(knobs)) {
   std::string prompt(trim(knobs_.prompt));
   std::erase(prompt, '&');
@@ -61,6 +61,8 @@ void CodeLookup::show(std::string knownName) {
   foundCode_ = knobs_.code;
   foundName_ = std::move(knownName);
 }
+
+bool CodeLookup::known() const { return !knobs_.code.empty() && knobs_.code.get() == foundCode_; }
 
 void CodeLookup::forget() {
   foundCode_ = {};

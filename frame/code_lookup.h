@@ -68,9 +68,11 @@ class CodeLookup {
 
   const Control entry;
   const Control button;
+  // Hidden while no record is known for the code as it stands.
   const Control name;
 
  private:
+  bool known() const;
   void acceptTyped();
   void pickByButton();
   bool pickFromList();

@@ -47,9 +47,10 @@ std::vector<Column> patientColumns() {
   return {{"Cobertura", PAC.CodigoMutual, "@n_4"},
           {"Nro Afiliado", PAC.NroAfiliado, "@n_14"},
           {"Nombre", PAC.NOMBRE, "@s50"},
-          {"Tipo Dial", [] { return modalityText(PAC); }, "@s12"},
-          {"Codigo Alta", PAC.CodigoAlta, "@s20"},
-          {"Estado", [] { return stateText(PAC); }, "@s7"}};
+          {"Tipo Dial", [] { return modalityText(PAC); }, "@s10"},
+          Column("Codigo Alta", PAC.CodigoAlta, "@s20").aligned(Align::Right),
+          {"Estado", [] { return stateText(PAC); }, "@s20"},
+          {"Estado", PAC.Estado, "@n1b"}};
 }
 
 ListKnobs patientPickList() {

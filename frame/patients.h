@@ -18,7 +18,7 @@ Code findByAffiliate(PacientesFile& file, const Value& number);
 // The records of `file` that are that patient's.
 Filter ofPatient(const KeyedFile& file, const Identity& patient);
 
-// The columns of a list of `Pacientes`, from the insurer to the state.
+// The columns of a list of `Pacientes`, from the insurer to the state, as text and as a number.
 std::vector<Column> patientColumns();
 // A pick list of `Pacientes` by name, in those columns, for PatientTicks to narrow. It leaves the
 // choice in PAC.

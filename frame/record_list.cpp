@@ -32,6 +32,13 @@ Column Column::mark(Condition isMarked) {
   return column;
 }
 
+Column Column::readFirst(std::string heading, std::function<Code()> read, Ref shown,
+                         Picture picture) {
+  Column column(std::move(heading), shown, std::move(picture));
+  column.read = std::move(read);
+  return column;
+}
+
 Column Column::under(std::string group) && {
   view.group = std::move(group);
   return std::move(*this);
@@ -46,7 +53,7 @@ RecordList::RecordList(Procedure& window, ListKnobs knobs)
     : window_(window),
       knobs_(std::move(knobs)),
       view_(knobs_.file),
-      page_(knobs_.file, view_, [this] { return BRW_REGISTROAFILA(); }),
+      page_(knobs_.file, view_, [this](RecordPage::Row& row) { return BRW_REGISTROAFILA(row); }),
       control_(ControlKind::List),
       tabs_(sheet(tabsOf(knobs_.orders))) {
   ControlView& shown = control_.node().view;
@@ -63,12 +70,15 @@ const Order* RecordList::order() const {
   return knobs_.orders.empty() ? nullptr : &knobs_.orders[tabs_.index()];
 }
 
-RecordPage::Row RecordList::BRW_REGISTROAFILA() {
-  RecordPage::Row row{.position = view_.position(), .hot = {knobs_.hot.begin(), knobs_.hot.end()}};
+Code RecordList::BRW_REGISTROAFILA(RecordPage::Row& row) {
+  row = {.position = view_.position(), .hot = {knobs_.hot.begin(), knobs_.hot.end()}};
   for (const Column& column : knobs_.columns) {
+    if (column.read) {
+      if (const Code code = column.read(); failed(code)) return code;
+    }
     row.cells.push_back(format(column.value(), column.picture));
   }
-  return row;
+  return Code::Ok;
 }
 
 void RecordList::BRW_REABRIRVISTA() {

@@ -32,12 +32,17 @@ struct Column {
   Column(std::string heading, std::function<Value()> value, Picture picture);
   // An icon in the rows for which `isMarked` holds.
   static Column mark(Condition isMarked);
+  // `shown` after `read` has brought it from another file, for each row. A failure of `read` is a
+  // read error of the list.
+  static Column readFirst(std::string heading, std::function<Code()> read, Ref shown,
+                          Picture picture);
   // Neighbouring columns under the same heading make a group.
   Column under(std::string group) &&;
   // Numbers stand at the right and anything else at the left, unless a list says otherwise.
   Column aligned(Align align) &&;
 
   ColumnView view;
+  std::function<Code()> read;
   std::function<Value()> value;
   Picture picture;
 };
@@ -110,7 +115,7 @@ class RecordList {
 
  private:
   const Order* order() const;
-  RecordPage::Row BRW_REGISTROAFILA();
+  Code BRW_REGISTROAFILA(RecordPage::Row& row);
   void BRW_REABRIRVISTA();
   void reopenAt(From from);
   Code locate(const Position& position);

@@ -17,13 +17,15 @@ Code RecordPage::BRW_LLENAR(int count, int direction) {
     const Code code = forward ? view_.next() : view_.previous();
     if (code == Code::NoMoreRecords) break;
     if (failed(code)) return code;
+    Row row;
+    if (const Code made = makeRow_(row); failed(made)) return made;
     const bool full = std::ssize(rows_) >= capacity_;
     if (forward) {
       if (full) rows_.pop_front();
-      rows_.push_back(makeRow_());
+      rows_.push_back(std::move(row));
     } else {
       if (full) rows_.pop_back();
-      rows_.push_front(makeRow_());
+      rows_.push_front(std::move(row));
     }
   }
   return Code::Ok;

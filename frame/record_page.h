@@ -20,8 +20,8 @@ class RecordPage {
     std::vector<Value> hot;
   };
 
-  // `makeRow` describes the record in the file's buffer.
-  RecordPage(KeyedFile& file, View& view, std::function<Row()> makeRow)
+  // `makeRow` describes the record in the file's buffer; when it fails, so does the move.
+  RecordPage(KeyedFile& file, View& view, std::function<Code(Row&)> makeRow)
       : file_(file), view_(view), makeRow_(std::move(makeRow)) {}
 
   const std::deque<Row>& rows() const { return rows_; }
@@ -53,7 +53,7 @@ class RecordPage {
 
   KeyedFile& file_;
   View& view_;
-  std::function<Row()> makeRow_;
+  std::function<Code(Row&)> makeRow_;
   std::deque<Row> rows_;
   int capacity_ = 20;
   int current_ = -1;

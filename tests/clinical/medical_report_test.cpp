@@ -50,7 +50,8 @@ TEST_F(MedicalReports, ListsEveryCentreAndFiltersByTheEntriesFilledAtFiltrar) {
   EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("ESPINA")));
 
   user.press("Ver Todos");
-  EXPECT_EQ(user.sees("Periodo:") + user.sees("Afiliado:") + user.sees("Nombre Afiliado:"), "");
+  EXPECT_EQ(user.sees("Periodo:") + user.sees("Afiliado:"), "");
+  EXPECT_FALSE(user.shows("Nombre Afiliado:"));
   EXPECT_EQ(user.rows().size(), 3u);
 }
 
@@ -85,7 +86,7 @@ TEST_F(MedicalReports, IsNeverSavedUnderHalfOfAPatientsIdentity) {
 
   user.type("Paciente:", "1002").type("Fecha 1ra Diálisis:", "04/06/2019");
   user.press("Buscar Paciente:").press("Salir");
-  EXPECT_EQ(user.sees("Nombre Paciente:"), "");
+  EXPECT_FALSE(user.shows("Nombre Paciente:"));
   EXPECT_FALSE(user.canUse(kCopy));
   user.command(BARRA_AGREGAR);
   EXPECT_EQ(stored("CodigoMutual, NroAfiliado, NOMBREPAC, FechaPrimeraHD"),
@@ -186,7 +187,11 @@ TEST_F(MedicalReports, CopiesJustTheTickedGroupFromTheMonthBefore) {
       }
     }
     EXPECT_TRUE(copyOf(fields) == expected) << group.tick;
-    EXPECT_EQ(user.sees("Nombre Diagnóstico:"), &group == groups ? "IRC terminal" : "");
+    if (&group == groups) {
+      EXPECT_EQ(user.sees("Nombre Diagnóstico:"), "IRC terminal");
+    } else {
+      EXPECT_FALSE(user.shows("Nombre Diagnóstico:"));
+    }
     user.press("Cancelar");
   }
 }

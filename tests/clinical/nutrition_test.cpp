@@ -55,7 +55,7 @@ TEST_F(Nutrition, CancelledPickListClearsThePatientButNotTheProfessional) {
   user.press("Cambiar").press("Buscar Profesional:").press("Salir");
   user.press("Buscar Paciente:").press("Salir");
   EXPECT_EQ(user.sees("Nombre Profesional:"), "LIC. ROMERO");
-  EXPECT_EQ(user.sees("Nombre Paciente:"), "");
+  EXPECT_FALSE(user.shows("Nombre Paciente:"));
 
   user.press("Valoración Subjetiva Global").dismiss("Indique el paciente");
   EXPECT_EQ(user.focused(), "Paciente:");

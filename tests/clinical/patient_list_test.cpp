@@ -31,5 +31,15 @@ TEST_F(PatientList, LeavesTheWholeChosenRecordInTheBuffer) {
   EXPECT_EQ(APA.CodigoAlta.str(), "A-2");
 }
 
+TEST_F(PatientList, InsurerThatCannotBeReadIsWarnedOfAndClosesTheList) {
+  bool chosen = true;
+  user.open([&] { chosen = pick(ELECCIONPACIENTES); });
+  otherStation.lock(AliasMut2, true);
+  user.tick("Solo Alta", false).dismiss("registro del archivo AliasPacientes");
+  otherStation.unlock();
+  EXPECT_TRUE(user.finished());
+  EXPECT_FALSE(chosen);
+}
+
 }  // namespace
 }  // namespace dialisis

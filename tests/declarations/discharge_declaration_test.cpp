@@ -164,12 +164,16 @@ TEST_F(DischargeDeclaration, RecalledNumberBringsItsOwnPatient) {
 }
 
 TEST_F(DischargeDeclaration, PatientIsPickedAmongThoseOfTheCentre) {
+  otherStation.run("UPDATE Pacientes SET Estado = 0, TipoDialisis = 2 WHERE NroAfiliado = 1003");
   startAdding().type("Afiliado:", "1005");
-  EXPECT_THAT(user.rows(), ElementsAre("27|1001|ACOSTA, ANA|Otro|A-1|DE ALTA"));
+  EXPECT_THAT(user.rows(), ElementsAre("27|1001|ACOSTA, ANA|Otro|A-1|DE ALTA|1"));
+  EXPECT_EQ(user.list().columns[4].align, Align::Right);
   EXPECT_EQ(user.sees("Nombre Cobertura:"), "PAMI");
   user.tick("Solo de Alta", false).tick("Solo Autorizados", false);
   user.press("Buscar Cobertura:").press("Salir");
-  EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("ACOSTA"), HasSubstr("CANO"), HasSubstr("DÍAZ")));
+  EXPECT_THAT(user.rows(),
+              ElementsAre(HasSubstr("ACOSTA"), "27|1003|CANO, CARLA|Hemodiális|A-3|BAJA|",
+                          HasSubstr("DÍAZ")));
   user.press("Salir");
   EXPECT_EQ(user.focused(), "Afiliado:");
   EXPECT_EQ(user.sees("Afiliado:"), "1005");

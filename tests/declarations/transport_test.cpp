@@ -36,7 +36,8 @@ TEST_F(Transport, EitherWindowStartsWithoutMarks) {
   otherStation.run("UPDATE Pacientes SET OTRONUM3 = 1");
   user.type("Cobertura:", "27").press("Paciente/s a incluir");
   EXPECT_THAT(marked(), IsEmpty());
-  EXPECT_THAT(user.rows(), ElementsAre("|27|1001|ACOSTA, ANA|Otro|A-1|DE ALTA|105|00"));
+  EXPECT_THAT(user.rows(), ElementsAre("|27|1001|ACOSTA, ANA|Otro|A-1|DE ALTA|1|105|00"));
+  EXPECT_EQ(user.list().columns.back().align, Align::Right);
   EXPECT_FALSE(user.canUse("Cobertura:"));
 }
 

@@ -31,7 +31,7 @@ TEST_F(Lookup, UnknownCodeOpensThePickListAndHoldsTheFocus) {
 
   user.edit("Código:", "99999").press("Seguir").press("Salir");
   EXPECT_EQ(user.focused(), "Código:");
-  EXPECT_EQ(user.sees("Nombre Código:"), "");
+  EXPECT_FALSE(user.shows("Nombre Código:"));
 
   user.press("Seguir").keys("io").press("Seleccionar");
   EXPECT_TRUE(user.finished());

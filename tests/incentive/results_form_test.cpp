@@ -110,7 +110,8 @@ TEST_F(ResultsForm, ANumberOfAnotherInsurerOrCentreOpensThePicker) {
   user.type("Afiliado:", "3001").keys("cas").key(KeyCode::Enter);
   EXPECT_EQ(user.sees("Afiliado:"), "1003");
   user.press("Buscar Afiliado:").press("Salir");
-  EXPECT_EQ(user.sees("Afiliado:") + user.sees("Nombre Afiliado:"), "");
+  EXPECT_EQ(user.sees("Afiliado:"), "");
+  EXPECT_FALSE(user.shows("Nombre Afiliado:"));
   EXPECT_EQ(user.focused(), "Afiliado:");
 }
 

@@ -31,7 +31,8 @@ TEST_F(ResultsList, ShowsTheWholeCentreUntilItIsFiltered) {
   user.press("Ver Todos").showTab("Orden: Periodo");
   EXPECT_EQ(user.rows().front(), "27|02/2024|10/02/2024|1002|BENÍTEZ, Bruno");
   EXPECT_EQ(user.sees("Total registros:"), "4");
-  EXPECT_EQ(user.sees("Periodo:") + user.sees("Cobertura:") + user.sees("Nombre Cobertura:"), "");
+  EXPECT_EQ(user.sees("Periodo:") + user.sees("Cobertura:"), "");
+  EXPECT_FALSE(user.shows("Nombre Cobertura:"));
 }
 
 TEST_F(ResultsList, TypedEntriesStayUntilARowIsChosen) {

@@ -65,7 +65,8 @@ TEST_F(BillingHistory, FiltersAddUpAndWaitForTheirButton) {
 
   user.press("VER TODOS");
   EXPECT_EQ(codes(), "14 11 13 15");
-  EXPECT_EQ(user.sees("Cobertura:") + user.sees("Nombre Cobertura:") + user.sees("Periodo:"), "");
+  EXPECT_EQ(user.sees("Cobertura:") + user.sees("Periodo:"), "");
+  EXPECT_FALSE(user.shows("Nombre Cobertura:"));
   EXPECT_EQ(user.sees("Presentación:"), "Z - Todos");
 }
 

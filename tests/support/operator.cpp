@@ -232,6 +232,11 @@ std::string Operator::sees(const std::string& name) const {
   return control.index < 0 ? "" : plain(control.items[control.index]);
 }
 
+bool Operator::shows(const std::string& name) const {
+  return std::ranges::any_of(controls(),
+                             [&](const ControlView& control) { return isNamed(control, name); });
+}
+
 bool Operator::seesText(const std::string& text) const {
   return std::ranges::any_of(controls(), [&](const ControlView& control) {
     std::string shown = joined({control.prompt, control.caption, control.text, control.unit});

@@ -60,6 +60,8 @@ class Operator {
 
   // The text of an entry or display, the chosen item, or a check's "1" or "0".
   std::string sees(const std::string& name) const;
+  // Whether a control of that name is visible in the innermost window.
+  bool shows(const std::string& name) const;
   // Whether any visible text of the innermost window contains `text`.
   bool seesText(const std::string& text) const;
   // Shown and enabled, and not read-only.

@@ -56,7 +56,11 @@ bool SintraLoader::replaceRecords() {
   if (!addLines()) return false;
   if (!browse_.list.hasRows()) {
     transaction.rollBack();
-    message("El archivo " + knobs_.input.physicalName() + " está vacío o no contiene códigos");
+    // A file whose every entry was refused is not empty: the refusals say what is wrong with it.
+    if (refusals_.empty()) {
+      message("El archivo " + knobs_.input.physicalName() + " está vacío o no contiene códigos");
+    }
+    for (const std::string& refusal : refusals_) message(refusal);
     return false;
   }
   return !failed(transaction.commit()) || giveUp("No se pudo grabar la tabla " + table_.label());

@@ -27,6 +27,7 @@ SintraLoader::SintraLoader(Browse& browse, Knobs knobs)
 bool SintraLoader::rebuild() {
   linesRead = percentRead = 0;
   refusals_.clear();
+  everyEntryRefused_ = false;
   if (!fileExists(knobs_.input.physicalName())) {
     message("No se encontró el archivo " + knobs_.input.physicalName() +
             " en la carpeta de trabajo del sistema");
@@ -35,13 +36,13 @@ bool SintraLoader::rebuild() {
   if (failed(checkNobodyElseUses(browse_.files, table_))) return giveUp(kCannotEmpty);
   const bool done = replaceRecords();
   if (!browse_.hasLeft()) browse_.list.setFilter({}, RecordList::Top);
-  if (!done) {
-    percentRead = 0;
-    return false;
+  if (!done) percentRead = 0;
+  // Only now, so that no other station waits for the user to read them. A file whose every entry
+  // was refused is not empty: they say what is wrong with it, over the old table.
+  if (done || everyEntryRefused_) {
+    for (const std::string& refusal : refusals_) message(refusal);
   }
-  // Only now, so that no other station waits for the user to read them.
-  for (const std::string& refusal : refusals_) message(refusal);
-  return true;
+  return done;
 }
 
 bool SintraLoader::replaceRecords() {
@@ -56,7 +57,10 @@ bool SintraLoader::replaceRecords() {
   if (!addLines()) return false;
   if (!browse_.list.hasRows()) {
     transaction.rollBack();
-    message("El archivo " + knobs_.input.physicalName() + " está vacío o no contiene códigos");
+    everyEntryRefused_ = !refusals_.empty();
+    if (!everyEntryRefused_) {
+      message("El archivo " + knobs_.input.physicalName() + " está vacío o no contiene códigos");
+    }
     return false;
   }
   return !failed(transaction.commit()) || giveUp("No se pudo grabar la tabla " + table_.label());

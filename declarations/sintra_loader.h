@@ -44,6 +44,7 @@ class SintraLoader {
   const Knobs knobs_;
   // The messages for the entries skipped so far.
   std::vector<std::string> refusals_;
+  bool everyEntryRefused_ = false;
 };
 
 }  // namespace dialisis

@@ -8,6 +8,11 @@
 namespace dialisis {
 namespace {
 
+using namespace std::chrono_literals;
+
+// A long transaction at another station, such as a month being closed, holds its files that long.
+constexpr auto kWaitForOtherStation = 10s;
+
 void APE_CREAR(File& file) {
   if (failed(file.create())) AVISOESTANDARTEXTO(AVISO_ERRORCREACION, file.physicalName());
   if (failed(file.open())) AVISOESTANDARTEXTO(AVISO_ERRORAPERTURACREADO, file.physicalName());
@@ -19,7 +24,7 @@ void CONTROLAAPERTURA(File& file) {
   const std::string& name = file.physicalName();
   Code code = file.open();
   // Opening is also what recovers a file from an interrupted transaction.
-  if (code == Code::Locked) code = file.open();
+  if (code == Code::Locked) code = file.openWaiting(kWaitForOtherStation);
 
   if (code == Code::FileNotFound) return APE_CREAR(file);
   if (code == Code::InvalidFile) AVISOESTANDARTEXTO(AVISO_ARCHIVOINVALIDO, name);

@@ -46,6 +46,8 @@ std::string enterFolder(const std::string& given) {
     return "No se puede usar la carpeta de datos:\n" + folder + "\n" + lastError().describe();
   }
   GLO.PathArchivos = currentFolder();
+  // The data folder and the folders in it are where files are replaced.
+  sweepSideFiles(GLO.PathArchivos, true);
   return {};
 }
 

@@ -80,7 +80,6 @@ void FixedWidthImport::downloadWorkbook() {
       "segundos..";
   if (failed(renewWorkFile(window_.files, Log2))) return reportFailure(tryAgain);
   if (failed(fetchWorkbook())) return reportFailure("Error al descargar archivo... ");
-  if (failed(rebuild(Log2, {"200 OK"}))) return reportFailure(tryAgain);
   message("Se ha descargado en:  " + GLO.PathArchivos + " un archivo de nombre: " + kWorkbook);
 }
 

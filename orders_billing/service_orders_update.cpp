@@ -8,17 +8,16 @@
 namespace dialisis {
 namespace {
 
-constexpr char kDownloadedFile[] = "PamOps.descarga";
 constexpr char kOldFileStays[] = "Error al Remover archivo anterior";
 
-Code downloadOrders() {
+Code downloadOrders(const SideFile& into) {
   std::string url;
   if (const Code code = updateServerUrl("/pamops/PamOps.tps", url); failed(code)) return code;
   int32_t percentage = 0;
   Window window("Actualizar Ops");
   window.open(column(
       {label("Descargando las órdenes de prestación ..."), progress(percentage).name("Avance")}));
-  return download(url, kDownloadedFile, [&](int64_t received, int64_t total) {
+  return download(url, into, [&](int64_t received, int64_t total) {
     if (total > 0) percentage = received * 100 / total;
     yield();
   });
@@ -35,15 +34,15 @@ const char* replacementFailure(Code code) {
 }  // namespace
 
 bool updateServiceOrders() {
-  if (failed(downloadOrders())) {
+  // Of this run alone, since another station may be updating at the same time.
+  SideFile downloaded;
+  if (failed(downloaded.make(PAMIOPS.physicalName())) || failed(downloadOrders(downloaded))) {
     reportFailure("No se pudieron descargar las órdenes de prestación");
     return false;
   }
   // In one step: removing the old file first would lose the orders if anything failed after it.
-  const Code code = PAMIOPS.replaceWith(kDownloadedFile);
+  const Code code = PAMIOPS.replaceWith(downloaded.path());
   if (failed(code)) reportFailure(replacementFailure(code));
-  // A download that stays behind harms nothing, and the next one replaces it.
-  static_cast<void>(removeFile(kDownloadedFile));
   return !failed(code);
 }
 

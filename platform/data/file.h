@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,8 @@ class File {
   // Answers FileNotFound, Locked, KeysNeedRebuilding, InvalidFile or AlreadyOpen, among others. An
   // open file is in use: no station can remove or replace it.
   virtual Code open() = 0;
+  // As open(), but waits up to `patience` for another station that holds the file.
+  virtual Code openWaiting(std::chrono::milliseconds) { return open(); }
   // Makes the file, empty and closed. One that exists, perhaps made this moment by another station,
   // is left as it is.
   virtual Code create() = 0;

@@ -59,6 +59,12 @@ Code KeyedFile::open() {
   return failed(code) ? code : succeed();
 }
 
+Code KeyedFile::openWaiting(std::chrono::milliseconds patience) {
+  if (isOpen()) return fail(Code::AlreadyOpen);
+  const Code code = Store::open(physicalName(), state_->layout(), state_->store, patience);
+  return failed(code) ? code : succeed();
+}
+
 void KeyedFile::close() {
   state_->current.forget();
   state_->pass.reset();

@@ -79,6 +79,7 @@ class KeyedFile : public File {
   ~KeyedFile() override;
 
   Code open() override;
+  Code openWaiting(std::chrono::milliseconds patience) override;
   Code create() override;
   Code rebuildKeys() override;
   void close() override;

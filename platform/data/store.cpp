@@ -49,13 +49,13 @@ Store::Store(std::string path, std::shared_ptr<const Layout> layout)
 }
 
 Code Store::open(std::string_view name, const std::shared_ptr<const Layout>& layout,
-                 std::shared_ptr<Store>& store) {
+                 std::shared_ptr<Store>& store, std::optional<std::chrono::milliseconds> patience) {
   static std::map<std::string, std::weak_ptr<Store>> stores;
   const std::string path = resolvePath(name);
   std::shared_ptr<Store> opened = stores[path].lock();
   if (!opened) {
     opened = std::make_shared<Store>(path, layout);
-    if (const Code code = opened->connect(); failed(code)) return code;
+    if (const Code code = opened->connect(patience); failed(code)) return code;
     stores[path] = opened;
   } else if (opened->layout_->definitions != layout->definitions) {
     return fail(Code::InvalidFile);
@@ -64,15 +64,18 @@ Code Store::open(std::string_view name, const std::shared_ptr<const Layout>& lay
   return Code::Ok;
 }
 
-Code Store::connect() {
+Code Store::connect(std::optional<std::chrono::milliseconds> patience) {
   if (!fileExists(path_)) return fail(Code::FileNotFound);
   if (const Code code = inUse_.acquire(path_, InUse::Shared); failed(code)) return code;
+  if (patience) connection_.setDeadline(std::chrono::steady_clock::now() + *patience);
   if (const Code code = connection_.open(path_, Connection::Existing); failed(code)) {
     return fileExists(path_) ? code : fail(Code::FileNotFound);
   }
   if (const Code code = inspect(connection_, *layout_, path_); failed(code)) return code;
   // Another program may have left it in write-ahead mode, which a shared folder cannot bear.
-  return connection_.run("PRAGMA journal_mode = DELETE");
+  const Code code = connection_.run("PRAGMA journal_mode = DELETE");
+  connection_.setDeadline(std::nullopt);
+  return code;
 }
 
 void Store::join(Connection& connection, const std::string& schema) {

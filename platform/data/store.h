@@ -38,8 +38,10 @@ class Table {
 // An open physical file, which all the process's handles on it share.
 class Store {
  public:
+  // Without `patience`, it waits as each statement does for another station that holds the file.
   static Code open(std::string_view name, const std::shared_ptr<const Layout>& layout,
-                   std::shared_ptr<Store>& store);
+                   std::shared_ptr<Store>& store,
+                   std::optional<std::chrono::milliseconds> patience = {});
   Store(std::string path, std::shared_ptr<const Layout> layout);
 
   const std::string& path() const { return path_; }
@@ -65,7 +67,7 @@ class Store {
   void discardReadAhead();
 
  private:
-  Code connect();
+  Code connect(std::optional<std::chrono::milliseconds> patience);
 
   const std::string path_;
   const std::shared_ptr<const Layout> layout_;

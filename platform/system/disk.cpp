@@ -1,10 +1,13 @@
 // Files in use, and removing, replacing and copying files that are not.
 #include "platform/system/disk.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -26,19 +29,56 @@ bool present(const fs::path& path) {
   return fs::exists(path, ignored);
 }
 
-void discard(const fs::path& path) {
+void removeIfThere(const fs::path& path) {
   std::error_code ignored;
   fs::remove(path, ignored);
 }
 
 fs::path marksFolderOf(const fs::path& file) { return file.parent_path() / ".en-uso"; }
 
-fs::path journalOf(fs::path database) { return database += "-journal"; }
+constexpr std::string_view kJournalEnd = "-journal";
+constexpr std::string_view kSideFileStart = ".nuevo-";
+
+fs::path journalOf(fs::path database) { return database += kJournalEnd; }
+
+// Beside the side file rather than among the marks, so that a folder without marks keeps none.
+fs::path markOf(fs::path sideFile) { return sideFile += ".en-uso"; }
 
 // Random, since several stations may be writing in the folder.
 fs::path newPathBeside(const fs::path& file) {
   std::random_device random;
-  return file.parent_path() / (".nuevo-" + std::to_string(uint64_t{random()} << 32 | random()));
+  return file.parent_path() /
+         (std::string(kSideFileStart) + std::to_string(uint64_t{random()} << 32 | random()));
+}
+
+// The side file that a name in a folder belongs to, when it is one or its journal.
+std::optional<fs::path> sideFileNamed(const fs::path& path) {
+  std::string name = path.filename().string();
+  if (!name.starts_with(kSideFileStart)) return {};
+  if (name.ends_with(kJournalEnd)) name.resize(name.size() - kJournalEnd.size());
+  const std::string_view number = std::string_view(name).substr(kSideFileStart.size());
+  if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
+    return {};
+  return path.parent_path() / name;
+}
+
+// A station makes a side file only once it holds the mark, and removes the mark only after the
+// file, so a side file whose mark nobody holds was left by a station that is gone.
+void sweepFolder(const fs::path& folder) {
+  std::set<fs::path> sideFiles;
+  std::error_code answer;
+  for (fs::directory_iterator entry(folder, answer), end; !answer && entry != end;
+       entry.increment(answer)) {
+    if (const auto sideFile = sideFileNamed(entry->path())) sideFiles.insert(*sideFile);
+  }
+  for (const fs::path& sideFile : sideFiles) {
+    intptr_t mark = -1;
+    if (os::lock(markOf(sideFile).string(), true, mark)) continue;
+    removeIfThere(sideFile);
+    removeIfThere(journalOf(sideFile));
+    removeIfThere(markOf(sideFile));
+    os::unlock(mark);
+  }
 }
 
 // A folder without marks has no file in use; exporting to it leaves it so.
@@ -60,15 +100,15 @@ Code renameFile(const fs::path& from, const fs::path& to) {
 // The journal of a station that died would be played into the new file. Yet the old file needs it
 // for as long as that one stays.
 Code renameOverJournal(const fs::path& fresh, const fs::path& target) {
-  const fs::path journal = journalOf(target), aside = newPathBeside(target);
+  const fs::path journal = journalOf(target);
   if (!present(journal)) return renameFile(fresh, target);
-  if (const Code code = renameFile(journal, aside); failed(code)) return code;
+  SideFile aside;
+  if (const Code code = aside.make(target.string()); failed(code)) return code;
+  if (const Code code = renameFile(journal, aside.path()); failed(code)) return code;
   const Code code = renameFile(fresh, target);
   if (failed(code)) {
     std::error_code ignored;
-    fs::rename(aside, journal, ignored);
-  } else {
-    discard(aside);
+    fs::rename(aside.path(), journal, ignored);
   }
   return code;
 }
@@ -105,6 +145,38 @@ Code copyBytes(const std::string& source, const std::string& target) {
 }
 
 }  // namespace
+
+Code SideFile::make(std::string_view beside) {
+  discard();
+  const fs::path path = newPathBeside(resolvePath(beside));
+  if (const std::error_code answer = os::lock(markOf(path).string(), true, mark_); answer) {
+    return outcomeOf(answer);
+  }
+  path_ = path.string();
+  return succeed();
+}
+
+void SideFile::discard() {
+  if (path_.empty()) return;
+  removeIfThere(path_);
+  removeIfThere(journalOf(path_));
+  removeIfThere(markOf(path_));
+  os::unlock(std::exchange(mark_, -1));
+  path_.clear();
+}
+
+void sweepSideFiles(std::string_view folder, bool andBelow) {
+  const fs::path top = resolvePath(folder);
+  sweepFolder(top);
+  if (!andBelow) return;
+  std::error_code answer;
+  for (fs::directory_iterator entry(top, answer), end; !answer && entry != end;
+       entry.increment(answer)) {
+    std::error_code ignored;
+    if (entry->is_directory(ignored) && !entry->path().filename().string().starts_with('.'))
+      sweepFolder(entry->path());
+  }
+}
 
 Code InUse::acquire(std::string_view path, Mode mode) {
   release();
@@ -145,11 +217,11 @@ Code removeFile(std::string_view path) {
 Code replaceFile(std::string_view target, const std::function<Code(const std::string&)>& write) {
   const fs::path file = resolvePath(target);
   if (!folderExists(file.parent_path().string())) return fail(Code::PathNotFound);
-  const fs::path fresh = newPathBeside(file);
-  Code code = write(fresh.string());
-  if (!failed(code)) code = publish(fresh, file);
-  if (failed(code)) discard(fresh);
-  discard(journalOf(fresh));
+  sweepFolder(file.parent_path());
+  SideFile fresh;
+  if (const Code code = fresh.make(file.string()); failed(code)) return code;
+  Code code = write(fresh.path());
+  if (!failed(code)) code = publish(fresh.path(), file);
   return code;
 }
 

@@ -34,15 +34,41 @@ Code makeFolder(std::string_view path);
 // takes its journal with it.
 Code removeFile(std::string_view path);
 // Calls `write` with a new path beside `target`; when it succeeds, syncs that file and renames it
-// over the target. Any failure leaves the old target whole and nothing else behind.
+// over the target. Any failure leaves the old target whole and nothing else behind. First it sweeps
+// the target's folder.
 Code replaceFile(std::string_view target, const std::function<Code(const std::string&)>& write);
 // Byte for byte, through replaceFile. Copying a file onto itself succeeds and changes nothing.
 // Keyed files are copied by KeyedFile::copyTo instead.
 Code copyFile(std::string_view source, std::string_view target);
 
+// A new file beside another, under a name of its own, for what counts only once it replaces a file
+// or has been read. Until this goes no sweep at any station removes it; then it goes too, with its
+// journal, unless it was renamed. The mark that shows it in use lies beside it and goes with it.
+class SideFile {
+ public:
+  SideFile() = default;
+  SideFile(const SideFile&) = delete;
+  SideFile& operator=(const SideFile&) = delete;
+  ~SideFile() { discard(); }
+
+  // Takes the name, and leaves the file itself to be made. Fails when the folder cannot be written.
+  Code make(std::string_view beside);
+  // Empty until made.
+  const std::string& path() const { return path_; }
+  void discard();
+
+ private:
+  std::string path_;
+  intptr_t mark_ = -1;
+};
+
+// Removes the side files that a killed process or a power cut left in `folder`, and in the folders
+// in it when `andBelow`: those that no station holds. A folder that cannot be read is left alone.
+void sweepSideFiles(std::string_view folder, bool andBelow = false);
+
 // Marks a file as in use, for every station, while it lives; a killed process leaves no mark. The
-// lock is held on a side file, because closing any descriptor of a database drops SQLite's locks.
-// Side files lie in one hidden folder beside the file, and are never deleted.
+// lock is held on a file of its own, because closing any descriptor of a database drops SQLite's
+// locks. Those lie in one hidden folder beside the file, and are never deleted.
 class InUse {
  public:
   // Visiting is Shared for a file that may be someone else's, such as one to import: it leaves no

@@ -102,4 +102,8 @@ Code download(const std::string& url, std::string_view target, const DownloadPro
   return replaceFile(target, [&](const std::string& path) { return fetch(url, path, progress); });
 }
 
+Code download(const std::string& url, const SideFile& into, const DownloadProgress& progress) {
+  return fetch(url, into.path(), progress);
+}
+
 }  // namespace dialisis

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system/disk.h"
 #include "platform/system/error.h"
 
 namespace dialisis {
@@ -22,5 +23,7 @@ using DownloadProgress = std::function<void(int64_t received, int64_t total)>;
 // once a second even while nothing arrives.
 Code download(const std::string& url, std::string_view target,
               const DownloadProgress& progress = {});
+// The same into a side file made for it, which is to be read before it goes: nothing is replaced.
+Code download(const std::string& url, const SideFile& into, const DownloadProgress& progress = {});
 
 }  // namespace dialisis

@@ -74,6 +74,10 @@ TEST_F(SintraCities, StayWhenTheInputIsMissingEmptyOrWrong) {
   expectOldTable();
   rebuildFrom("\r\nCiudades\r\n").dismiss("no contiene códigos");
   expectOldTable();
+  rebuildFrom("2147483648|B;\r\n9999999999|C;")
+      .dismiss("Error al agregar CIUDAD |CODIGO..2147483648|NOMBRE:  B ")
+      .dismiss("Error al agregar CIUDAD |CODIGO..9999999999|NOMBRE:  C ");
+  expectOldTable();
 }
 
 TEST_F(SintraCities, GoOnPastAnEntryThatCannotBeAdded) {

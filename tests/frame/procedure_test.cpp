@@ -1,5 +1,7 @@
 #include "frame/procedure.h"
 
+#include <thread>
+
 #include "platform/system/disk.h"
 #include "platform/system/faults.h"
 #include "tests/frame/diagnoses_fixture.h"
@@ -29,10 +31,25 @@ TEST_F(OpenCheck, FileThatCannotBeCreatedEndsTheApplication) {
 TEST_F(OpenCheck, FileHeldTooLongByAnotherStationEndsTheApplication) {
   user.open(BROWSECAUSAS).close();
   otherStation.lock(Causas, true);
-  // The first refusal is answered by one more try, which waits as long again.
+  // The first refusal is answered by one more try, which waits longer for the other station.
   user.open(BROWSECAUSAS).dismiss("(Causas.db) no puede ser abierto.  Error: Archivo bloqueado");
   EXPECT_EQ(currentScene()->halted, "Error en disco");
   EXPECT_FALSE(Causas.isOpen());
+}
+
+TEST_F(OpenCheck, FileHeldAWhileByAnotherStationOpensOnceItIsFree) {
+  using namespace std::chrono_literals;
+  user.open(BROWSECAUSAS).close();
+  otherStation.lock(Causas, true);
+  // Longer than the first refusal and a second try of the same length together.
+  std::jthread lettingGo([&] {
+    std::this_thread::sleep_for(5s);
+    otherStation.unlock();
+  });
+  user.open(BROWSECAUSAS);
+  EXPECT_FALSE(currentScene()->halted);
+  EXPECT_TRUE(Causas.isOpen());
+  EXPECT_EQ(user.message(), "");
 }
 
 TEST_F(OpenCheck, MissingKeysAreRebuiltOnlyIfTheUserAgrees) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/dictionary/globals.h"
 #include "platform/system/disk.h"
 #include "tests/support/folder.h"
@@ -27,6 +29,22 @@ TEST(CommandLine, SetsTheFolderAndTheCentreAndTheLastOptionHolds) {
 
   EXPECT_EQ(startSession(Line{"--centro", "3", "--centro", "105"}).centre, "Centro 105");
   EXPECT_EQ(GLO.Cuenta, 105);
+}
+
+TEST(CommandLine, StartingRemovesWhatInterruptedReplacementsLeft) {
+  DataFolder folder;
+  ASSERT_EQ(makeFolder("PAMI/2024"), Code::Ok);
+  for (const char* path : {".nuevo-17", ".nuevo-17-journal", "PAMI/.nuevo-18",
+                           "PAMI/.nuevo-18.en-uso", "PAMI/2024/.nuevo-19"}) {
+    writeBytes(path, "left by a station that was killed");
+  }
+  writeBytes("PAMI/.nuevo-de-otro", "not a side file");
+  startSession(Line{"--datos", folder.path(), "--centro", "105"});
+  for (const char* path :
+       {".nuevo-17", ".nuevo-17-journal", "PAMI/.nuevo-18", "PAMI/.nuevo-18.en-uso"})
+    EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  EXPECT_TRUE(fileExists("PAMI/.nuevo-de-otro"));
+  EXPECT_TRUE(fileExists("PAMI/2024/.nuevo-19")) << "left for the next replacement there";
 }
 
 TEST(CommandLine, SaysWhyItCannotStart) {

@@ -2,6 +2,7 @@
 #include "platform/system/disk.h"
 #include "tests/incentive/fixture.h"
 #include "tests/support/http_server.h"
+#include "tests/support/writing_process.h"
 
 namespace dialisis {
 namespace {
@@ -142,8 +143,10 @@ TEST_F(FixedWidthImport, WrongValueKeepsTheLinesBeforeItAndTheWindow) {
   }
 }
 
+constexpr char kWorkbookAddress[] = "/actualizaciones/FORMATO55.xlsx";
+
 TEST_F(FixedWidthImport, OnlyAWholeDownloadReplacesTheWorkbook) {
-  const std::string address = "/actualizaciones/FORMATO55.xlsx";
+  const std::string address = kWorkbookAddress;
   const auto expectFailure = [&](const std::string& cause) {
     user.press("Descargar Archivo").dismiss("Error al descargar archivo... |" + cause);
     EXPECT_EQ(readBytes("FORMATO55.xlsx"), "older");
@@ -165,6 +168,18 @@ TEST_F(FixedWidthImport, OnlyAWholeDownloadReplacesTheWorkbook) {
   }
   writeBytes("FORMATO55.xlsx", "older");
   expectFailure("No se pudo conectar con el servidor");
+}
+
+TEST_F(FixedWidthImport, AFailedWriteIsToldOnlyWhenTheWorkbookStays) {
+  HttpServer server;
+  server.serve(kWorkbookAddress, "a newer workbook");
+  writeBytes("dialisis.ini", "[Actualizaciones]\nServidor=" + server.url() + "\n");
+  writeBytes("FORMATO55.xlsx", "older");
+  failEachWrite(user, otherStation,
+                {.start = [&] { open(); },
+                 .act = [&] { user.press("Descargar Archivo"); },
+                 .successes = {"Se ha descargado en:"},
+                 .paths = {"FORMATO55.xlsx"}});
 }
 
 }  // namespace

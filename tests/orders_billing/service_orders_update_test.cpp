@@ -1,6 +1,10 @@
 #include "orders_billing/service_orders_update.h"
 
+#include <filesystem>
+
+#include "platform/dictionary/service_orders.h"
 #include "platform/system/disk.h"
+#include "platform/system/download.h"
 #include "tests/orders_billing/orders_fixture.h"
 #include "tests/support/http_server.h"
 
@@ -24,8 +28,19 @@ class OrdersUpdate : public OrdersStation {
   void expectUpdateFails(const std::string& why) {
     user.open(PAMIOPSAUT).press("Actualizar Ops").dismiss(why);
     EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("35|7001"), HasSubstr("PEÑA"))) << why;
-    EXPECT_FALSE(fileExists("PamOps.descarga")) << why;
+    EXPECT_THAT(leftovers(), IsEmpty()) << why;
     user.press("Salir");
+  }
+
+  // What runs have left beside the list's own files and the marks of files in use.
+  static std::vector<std::string> leftovers() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      const std::string name = entry.path().filename();
+      const bool own = name == "PamOps.tps" || name == "PamOps.txt" || name == ".en-uso";
+      if (!own && (name.starts_with('.') || name.starts_with("PamOps."))) names.push_back(name);
+    }
+    return names;
   }
 
   const std::string published = readBytes("PamOps.tps");
@@ -42,10 +57,24 @@ TEST_F(OrdersUpdate, ReplacesTheOrdersAndRestartsTheListOnItsOwn) {
   user.press("Actualizar Ops").dismiss("El archivo fue actualizado ... ");
   EXPECT_EQ(firstResponse, RESP_CANCELADO) << "the first call has returned";
   EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("34|7001"), HasSubstr("PEÑA")));
-  EXPECT_FALSE(fileExists("PamOps.descarga"));
+  EXPECT_THAT(leftovers(), IsEmpty());
 
   user.press("Salir").open(PAMIOPSAUT);
   EXPECT_EQ(user.message(), "");
+}
+
+TEST_F(OrdersUpdate, LeavesAloneTheDownloadOfAnotherStationThatIsUpdating) {
+  server.serve(kPublished, published);
+  SideFile theirs;
+  ASSERT_EQ(theirs.make("PamOps.tps"), Code::Ok);
+  ASSERT_EQ(download(server.url(kPublished), theirs), Code::Ok);
+
+  user.open(PAMIOPSAUT).press("Actualizar Ops").dismiss("El archivo fue actualizado ... ");
+  user.press("Salir");
+  EXPECT_EQ(readBytes(theirs.path()), published);
+  EXPECT_EQ(PAMIOPS.replaceWith(theirs.path()), Code::Ok);
+  theirs.discard();
+  EXPECT_THAT(leftovers(), IsEmpty());
 }
 
 TEST_F(OrdersUpdate, FailedDownloadSaysWhyAndKeepsTheOrders) {

@@ -105,6 +105,44 @@ TEST_F(Disk, AnotherProcessHoldsItsMarkUntilItIsKilled) {
   EXPECT_EQ(mark.acquire("Datos.db", InUse::Exclusive), Code::Ok);
 }
 
+TEST_F(Disk, AReplacementRemovesWhatInterruptedOnesLeftButNotWhatAStationIsWriting) {
+  ASSERT_EQ(makeFolder("PAMI"), Code::Ok);
+  // As a kill or a power cut leaves them, with or without the mark of the station that was writing.
+  for (const char* path : {".nuevo-17", ".nuevo-17-journal", ".nuevo-18-journal", ".nuevo-19",
+                           ".nuevo-19.en-uso", "PAMI/.nuevo-20"}) {
+    writeBytes(path, std::string(100'000, 'x'));
+  }
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const pid_t station = fork();
+  if (station == 0) {
+    SideFile writing;
+    if (!failed(writing.make("Datos.db"))) {
+      writeBytes(writing.path(), "half");
+      const std::string name = baseName(writing.path());
+      if (write(ends[1], name.data(), name.size()) == std::ssize(name)) pause();
+    }
+    _exit(1);
+  }
+  close(ends[1]);
+  char name[64] = {};
+  ASSERT_GT(read(ends[0], name, sizeof name - 1), 0) << "The other process wrote no side file";
+  close(ends[0]);
+
+  ASSERT_EQ(copyFile("nuevo", "Datos.db"), Code::Ok);
+  EXPECT_EQ(namesIn("."),
+            (Names{"Datos.db", "PAMI", "nuevo", name, name + std::string(".en-uso")}));
+  EXPECT_EQ(readBytes(name), "half");
+  EXPECT_EQ(namesIn("PAMI"), Names{".nuevo-20"});
+  ASSERT_EQ(copyFile("nuevo", "PAMI/envio.txt"), Code::Ok);
+  EXPECT_EQ(namesIn("PAMI"), Names{"envio.txt"});
+
+  kill(station, SIGKILL);
+  waitpid(station, nullptr, 0);
+  ASSERT_EQ(copyFile("Datos.db", "copia"), Code::Ok);
+  EXPECT_EQ(namesIn("."), (Names{"Datos.db", "PAMI", "copia", "nuevo"}));
+}
+
 TEST_F(Disk, ExportingAndVisitingLeaveNoTrace) {
   ASSERT_EQ(makeFolder("fuera"), Code::Ok);
   EXPECT_EQ(copyFile("Datos.db", "fuera/copia"), Code::Ok);

@@ -71,7 +71,7 @@ struct Question {
   Button byDefault = BUTTON_YES;
 };
 
-// Beeps and asks with the exclamation icon. Esc answers no.
+// Beeps and asks with the exclamation icon. Esc does not answer it.
 bool confirm(const Question& question);
 bool confirm(std::string text, std::string title = Question().title, Button byDefault = BUTTON_YES);
 

@@ -165,5 +165,20 @@ TEST_F(Widgets, FileDialogAnswersWithThePathOrWithNothing) {
   EXPECT_THAT(chosen, ElementsAre(folder.path() + "/LAB.TXT", "-"));
 }
 
+TEST_F(Widgets, EscOnAnOpenDropListClosesTheListAlone) {
+  open(column({entry("Nota:", note, "@s20"), dropList("Nombre:", name).items({"Ana", "Luz"})}));
+  click("Nombre:");
+  settle();
+  QWidget* list = QApplication::activePopupWidget();
+  ASSERT_TRUE(list);
+  QTest::sendKeyEvent(QTest::Click, list->windowHandle(), Qt::Key_Escape, QString(), {});
+  settle();
+  EXPECT_FALSE(QApplication::activePopupWidget());
+  EXPECT_THAT(titles(), ElementsAre("Prueba"));
+  EXPECT_EQ(name.str(), "");
+  press(Qt::Key_Escape);
+  EXPECT_THAT(titles(), ElementsAre());
+}
+
 }  // namespace
 }  // namespace dialisis

@@ -106,9 +106,13 @@ void MainWindow::follow(const Scene& scene) {
 
 void MainWindow::endWith(const std::string& text) {
   failed_ = true;
-  desktop_.start([text] {
-    if (!text.empty())
-      ask(MessageView{.text = text, .icon = MessageIcon::Exclamation, .buttons = {"Aceptar"}});
+  // The program itself ends, and says so under its own name.
+  const std::string title = QGuiApplication::applicationDisplayName().toStdString();
+  desktop_.start([text, title] {
+    if (!text.empty()) {
+      ask(MessageView{
+          .title = title, .text = text, .icon = MessageIcon::Exclamation, .buttons = {"Aceptar"}});
+    }
   });
 }
 

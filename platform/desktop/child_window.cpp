@@ -1,7 +1,6 @@
 #include "platform/desktop/child_window.h"
 
 #include <QBoxLayout>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -95,8 +94,7 @@ QLayout* ChildWindow::makeTitleBar() {
 }
 
 void ChildWindow::setTitle(const QString& title) {
-  const QString shown =
-      title.trimmed().isEmpty() ? QGuiApplication::applicationDisplayName() : title.trimmed();
+  const QString shown = title.trimmed();
   if (std::exchange(title_, shown) == shown) return;
   setAccessibleName(title_);
   update();

@@ -21,7 +21,7 @@ class ChildWindow : public QWidget {
   std::function<void()> onClose;
   std::function<void(QPoint)> onMoved;
 
-  // The program's name when it is blank.
+  // A blank one leaves the title bar empty, as a plain message has it.
   void setTitle(const QString& title);
   const QString& title() const { return title_; }
   // At the content's size hint; centred when there is no place.

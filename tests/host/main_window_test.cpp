@@ -1,7 +1,9 @@
 #include <QMenuBar>
 #include <QWheelEvent>
 
+#include "platform/windows/message.h"
 #include "platform/windows/runtime.h"
+#include "platform/windows/window.h"
 #include "tests/host/screen.h"
 
 namespace dialisis {
@@ -114,6 +116,25 @@ TEST_F(MainProgram, ClosingEndsOnceEveryWindowHasAgreed) {
   waitUntil([&] { return !window->isVisible(); });
   EXPECT_THAT(stored(), IsEmpty());
   EXPECT_FALSE(window->hasFailed());
+}
+
+TEST_F(MainProgram, PlainMessagesAndNoticesHaveNoTitleText) {
+  show({.first = [] {
+    message(Message{.text = "Guardado", .title = "Fin"});
+    message("Listo");
+    Window notice("");
+    notice.takesClicks = true;
+    notice.onKey = [&](const Input&) { return notice.close(), true; };
+    notice.run(label("Lea esto"));
+  }});
+  EXPECT_THAT(titles(), ElementsAre("Fin"));
+  type("\n");
+  EXPECT_THAT(titles(), ElementsAre(""));
+  EXPECT_EQ(window->windowTitle().toStdString(), "");
+  type("\n");
+  EXPECT_THAT(titles(), ElementsAre(""));
+  press(Qt::Key_Escape);
+  EXPECT_THAT(titles(), IsEmpty());
 }
 
 TEST_F(MainProgram, HaltShowsItsTextAndEnds) {

@@ -89,7 +89,7 @@ QLayout* ChildWindow::makeTitleBar() {
   }
   auto* close = titleButton("Cerrar", "M4 4 L12 12 M12 4 L4 12");
   connect(close, &QToolButton::clicked, this, [this] { onClose(); });
-  bar->addWidget(close);
+  bar->addWidget(closeBox_ = close);
   return bar;
 }
 
@@ -101,6 +101,7 @@ void ChildWindow::setTitle(const QString& title) {
 }
 
 void ChildWindow::open(std::optional<QPoint> place) {
+  closeBox_->setVisible(bool(onClose));
   ensurePolished();
   wanted_ = QRect(place.value_or(QPoint()), around(content_->sizeHint()));
   centred_ = !place;

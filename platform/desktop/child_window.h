@@ -17,7 +17,7 @@ class ChildWindow : public QWidget {
   // Takes `content`, and grows whenever that needs more room.
   ChildWindow(QWidget* area, QWidget* content, Sizing sizing);
 
-  // The close box only asks.
+  // The close box only asks. Without it, there is no close box.
   std::function<void()> onClose;
   std::function<void(QPoint)> onMoved;
 
@@ -61,6 +61,7 @@ class ChildWindow : public QWidget {
   QWidget* content_;
   QScrollArea* scroller_;
   QWidget* veil_;
+  QWidget* closeBox_;
   QString title_;
   // Where it would stand in an area large enough, unless maximised.
   QRect wanted_;

@@ -25,7 +25,8 @@ class MessageDrawer : public Drawer {
         window_(stage_.area, makeContent(), ChildWindow::FitsContent) {
     window_.setTitle(qt(view.title));
     window_.setAccessibleDescription(qt(view.text));
-    window_.onClose = [this] { stage_.send({.kind = Input::Close}); };
+    // As Esc, it answers only where a button would.
+    if (view.escapeButton >= 0) window_.onClose = [this] { stage_.send({.kind = Input::Close}); };
     window_.open();
   }
 

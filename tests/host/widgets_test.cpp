@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 #include <atomic>
@@ -178,6 +179,29 @@ TEST_F(Widgets, EscOnAnOpenDropListClosesTheListAlone) {
   EXPECT_EQ(name.str(), "");
   press(Qt::Key_Escape);
   EXPECT_THAT(titles(), ElementsAre());
+}
+
+TEST_F(Widgets, OnlyAMessageThatEscAnswersHasACloseBox) {
+  std::vector<int> answers;
+  open(button("Preguntar", [&] {
+    answers.push_back(message(Message{.text = "¿Sigue?", .buttons = BUTTON_YES | BUTTON_NO}));
+    answers.push_back(message(Message{.text = "¿Borra?", .buttons = BUTTON_OK | BUTTON_CANCEL}));
+  }));
+  const auto closeBoxes = [&] {
+    settle();
+    return std::ranges::count_if(window->findChildren<QAbstractButton*>(), [](auto* button) {
+      return button->isVisible() && button->accessibleName() == "Cerrar";
+    });
+  };
+  type("\n");
+  press(Qt::Key_Escape);
+  EXPECT_EQ(titles().size(), 2);
+  EXPECT_EQ(closeBoxes(), 1) << "the window's own";
+  type("\n");
+  EXPECT_EQ(closeBoxes(), 2);
+  click("Cerrar");
+  settle();
+  EXPECT_THAT(answers, ElementsAre(BUTTON_YES, BUTTON_CANCEL));
 }
 
 }  // namespace

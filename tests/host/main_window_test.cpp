@@ -30,7 +30,7 @@ TEST_F(MainProgram, AddsLocatesChangesAndDeletesADiagnosis) {
   ASSERT_THAT(titles(), ElementsAre("DIAGNÓSTICOS"));
   // The main window bears the title of the window in front.
   EXPECT_EQ(window->windowTitle().toStdString(), "DIAGNÓSTICOS");
-  EXPECT_FALSE(window->menuBar()->actions().back()->isEnabled());
+  EXPECT_FALSE(window->findChild<QMenuBar*>()->actions().back()->isEnabled());
 
   press(Qt::Key_A, Qt::AltModifier);
   type("Úlcera <b>");
@@ -57,7 +57,7 @@ TEST_F(MainProgram, AddsLocatesChangesAndDeletesADiagnosis) {
   press(Qt::Key_Escape);
   EXPECT_THAT(titles(), IsEmpty());
   EXPECT_EQ(window->windowTitle().toStdString(), "");
-  EXPECT_TRUE(window->menuBar()->actions().back()->isEnabled());
+  EXPECT_TRUE(window->findChild<QMenuBar*>()->actions().back()->isEnabled());
 }
 
 TEST_F(MainProgram, ToolbarActsOnTheFormWhileTheListUnderItIsBlocked) {

@@ -1,6 +1,6 @@
 #include "frame/input_file.h"
 
-#include "frame/warnings.h"
+#include "frame/questions.h"
 #include "platform/system/disk.h"
 #include "platform/windows/message.h"
 

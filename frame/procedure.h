@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/file_use.h"
+#include "frame/questions.h"
 #include "frame/warnings.h"
 #include "platform/dictionary/globals.h"
 #include "platform/windows/runtime.h"

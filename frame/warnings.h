@@ -58,21 +58,4 @@ int32_t AVISOESTANDARNUMERO(int32_t number);
 // Keeps the last error for the next warning, and rolls back the open transaction.
 void GUARDAERRORYDESHACE();
 
-// A plain message with the cause of the last error on a line under it. Rolls back first, so that no
-// other station waits for the user to read it.
-void reportFailure(std::string_view text);
-
-struct Question {
-  std::string text;
-  std::string title = "ATENCIÓN !!";
-  // The captions of its two buttons.
-  std::string yes = "SI";
-  std::string no = "NO";
-  Button byDefault = BUTTON_YES;
-};
-
-// Beeps and asks with the exclamation icon. Esc answers no.
-bool confirm(const Question& question);
-bool confirm(std::string text, std::string title = Question().title, Button byDefault = BUTTON_YES);
-
 }  // namespace dialisis

@@ -1,5 +1,6 @@
 #include "host/main_window.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -41,6 +42,7 @@ MainWindow::MainWindow(const Session& session)
   setCentralWidget(&desktop_);
   addMenus(session.menus);
   addToolbar();
+  setMenuWidget(menuRow_);
   if (!session.problem.empty()) {
     endWith(session.problem);
     return;
@@ -50,9 +52,9 @@ MainWindow::MainWindow(const Session& session)
 }
 
 void MainWindow::addMenus(const std::vector<Menu>& menus) {
-  menuBar()->addMenu("&Archivo")->addAction("&Salir", this, &QWidget::close);
+  menuBar_->addMenu("&Archivo")->addAction("&Salir", this, &QWidget::close);
   for (const Menu& menu : menus) {
-    menus_.push_back(menuBar()->addMenu(qt(menu.title)));
+    menus_.push_back(menuBar_->addMenu(qt(menu.title)));
     for (const Menu::Entry& entry : menu.entries) {
       menus_.back()->addAction(qt(entry.caption), this, [this, launch = entry.launch] {
         if (currentScene()->procedures == 0) desktop_.start(launch);
@@ -61,7 +63,8 @@ void MainWindow::addMenus(const std::vector<Menu>& menus) {
   }
 }
 
-// In the menu's own row: a small screen has no height to spare.
+// In the menu's own row: a small screen has no height to spare. Not as the menu bar's corner, where
+// a screen reader would not find it.
 void MainWindow::addToolbar() {
   auto* toolbar = new QToolBar("Barra de herramientas");
   toolbar->setIconSize({16, 16});
@@ -72,7 +75,16 @@ void MainWindow::addToolbar() {
     action->setEnabled(false);
     commands_[command.number] = action;
   }
-  menuBar()->setCornerWidget(toolbar);
+  menuRow_->setProperty("role", "menuRow");
+  menuRow_->setAttribute(Qt::WA_StyledBackground);
+  auto* layout = new QHBoxLayout(menuRow_);
+  // Above the row's line.
+  layout->setContentsMargins(0, 0, 0, 1);
+  layout->setSpacing(0);
+  layout->addWidget(menuBar_, 1);
+  // As high as the menu bar, as it would be in its corner.
+  toolbar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+  layout->addWidget(toolbar);
 }
 
 void MainWindow::addStatus(const std::string& centre) {
@@ -106,9 +118,13 @@ void MainWindow::follow(const Scene& scene) {
 
 void MainWindow::endWith(const std::string& text) {
   failed_ = true;
-  desktop_.start([text] {
-    if (!text.empty())
-      ask(MessageView{.text = text, .icon = MessageIcon::Exclamation, .buttons = {"Aceptar"}});
+  // The program itself ends, and says so under its own name.
+  const std::string title = QGuiApplication::applicationDisplayName().toStdString();
+  desktop_.start([text, title] {
+    if (!text.empty()) {
+      ask(MessageView{
+          .title = title, .text = text, .icon = MessageIcon::Exclamation, .buttons = {"Aceptar"}});
+    }
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMenuBar>
 #include <map>
 #include <vector>
 
@@ -31,6 +32,9 @@ class MainWindow : public QMainWindow {
   void follow(const Scene& scene);
   void endWith(const std::string& text);
 
+  // The menu bar and the frame toolbar.
+  QWidget* menuRow_ = new QWidget;
+  QMenuBar* menuBar_ = new QMenuBar;
   std::vector<QMenu*> menus_;
   std::map<int, QAction*> commands_;
   bool closing_ = false;

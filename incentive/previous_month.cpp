@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "frame/warnings.h"
+#include "frame/questions.h"
 #include "platform/dictionary/globals.h"
 #include "platform/dictionary/incentives.h"
 #include "platform/values/picture.h"

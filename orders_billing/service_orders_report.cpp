@@ -1,6 +1,6 @@
 #include "frame/exchange.h"
+#include "frame/questions.h"
 #include "frame/report.h"
-#include "frame/warnings.h"
 #include "orders_billing/service_orders.h"
 #include "platform/dictionary/centres.h"
 #include "platform/dictionary/globals.h"

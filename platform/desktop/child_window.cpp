@@ -1,7 +1,6 @@
 #include "platform/desktop/child_window.h"
 
 #include <QBoxLayout>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -90,19 +89,19 @@ QLayout* ChildWindow::makeTitleBar() {
   }
   auto* close = titleButton("Cerrar", "M4 4 L12 12 M12 4 L4 12");
   connect(close, &QToolButton::clicked, this, [this] { onClose(); });
-  bar->addWidget(close);
+  bar->addWidget(closeBox_ = close);
   return bar;
 }
 
 void ChildWindow::setTitle(const QString& title) {
-  const QString shown =
-      title.trimmed().isEmpty() ? QGuiApplication::applicationDisplayName() : title.trimmed();
+  const QString shown = title.trimmed();
   if (std::exchange(title_, shown) == shown) return;
   setAccessibleName(title_);
   update();
 }
 
 void ChildWindow::open(std::optional<QPoint> place) {
+  closeBox_->setVisible(bool(onClose));
   ensurePolished();
   wanted_ = QRect(place.value_or(QPoint()), around(content_->sizeHint()));
   centred_ = !place;

@@ -17,11 +17,11 @@ class ChildWindow : public QWidget {
   // Takes `content`, and grows whenever that needs more room.
   ChildWindow(QWidget* area, QWidget* content, Sizing sizing);
 
-  // The close box only asks.
+  // The close box only asks. Without it, there is no close box.
   std::function<void()> onClose;
   std::function<void(QPoint)> onMoved;
 
-  // The program's name when it is blank.
+  // A blank one leaves the title bar empty, as a plain message has it.
   void setTitle(const QString& title);
   const QString& title() const { return title_; }
   // At the content's size hint; centred when there is no place.
@@ -61,6 +61,7 @@ class ChildWindow : public QWidget {
   QWidget* content_;
   QScrollArea* scroller_;
   QWidget* veil_;
+  QWidget* closeBox_;
   QString title_;
   // Where it would stand in an area large enough, unless maximised.
   QRect wanted_;

@@ -101,6 +101,9 @@ bool InputGate::intercept(QWindow& window, const QEvent& event) {
 }
 
 bool InputGate::interceptKey(QWindow& window, const QKeyEvent& key) {
+  // A drop list's popup may already have closed on the key's shortcut check, but the key is still
+  // its own: Esc there must not also close the window under it.
+  if (window.type() == Qt::Popup) return false;
   for (const DeadKey& dead : kDeadKeys) {
     if (key.key() != dead.key) continue;
     accent_ = dead.combining;

@@ -25,7 +25,8 @@ class MessageDrawer : public Drawer {
         window_(stage_.area, makeContent(), ChildWindow::FitsContent) {
     window_.setTitle(qt(view.title));
     window_.setAccessibleDescription(qt(view.text));
-    window_.onClose = [this] { answer(view_.escapeButton); };
+    // As Esc, it answers only where a button would.
+    if (view.escapeButton >= 0) window_.onClose = [this] { stage_.send({.kind = Input::Close}); };
     window_.open();
   }
 
@@ -42,7 +43,7 @@ class MessageDrawer : public Drawer {
         // A key still held down from the window before is no answer.
         if (!key.isAutoRepeat()) answer(current_);
         break;
-      case Qt::Key_Escape: answer(view_.escapeButton); break;
+      case Qt::Key_Escape: stage_.send({.key = KeyCode::Escape}); break;
       case Qt::Key_Tab:
       case Qt::Key_Right:
       case Qt::Key_Down: moveFocus(1); break;

@@ -14,6 +14,8 @@ namespace {
 constexpr char kStyleSheet[] = R"(
 QToolTip { color: $text; background: white; border: 1px solid $border; padding: 3px; }
 QMenuBar { background: white; border-bottom: 1px solid $line; }
+QWidget[role=menuRow] { background: white; border-bottom: 1px solid $line; }
+QWidget[role=menuRow] QMenuBar { border: none; }
 QMenuBar::item { padding: 8px 10px; background: transparent; }
 QMenuBar::item:selected { background: $tint; color: $text; }
 QMenu { background: white; border: 1px solid $border; padding: 4px 0; }

@@ -43,8 +43,8 @@ Button message(const Message& box) {
     return found == buttons.end() ? otherwise : int(found - buttons.begin());
   };
   view.defaultButton = placeOf(box.defaultButton, 0);
-  view.escapeButton =
-      placeOf(BUTTON_CANCEL, placeOf(BUTTON_NO, placeOf(BUTTON_ABORT, view.defaultButton)));
+  view.escapeButton = placeOf(BUTTON_CANCEL, buttons.size() == 1 ? 0 : -1);
+
   return buttons.at(ask(std::move(view)).index);
 }
 

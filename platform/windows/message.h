@@ -32,7 +32,7 @@ struct Message {
   std::string_view captions;
 };
 
-// Esc answers Cancel, No or Abort, the first of them that the box has, or else its default button.
+// Esc and the close box answer Cancel, or the only button; a box that has neither ignores them.
 Button message(const Message& box);
 // A plain message: the text alone and one OK button.
 void message(std::string text);

@@ -289,6 +289,11 @@ Input ask(LayerContent content) {
     if (input && input->kind == Input::Answer) return *input;
     const bool closes = input && input->kind == Input::Close;
     if (closes && std::holds_alternative<PreviewView>(content)) return {.kind = Input::Answer};
+    const auto* box = std::get_if<MessageView>(&content);
+    const bool dismisses = closes || (input && input->key == KeyCode::Escape);
+    if (box && dismisses && box->escapeButton >= 0) {
+      return {.kind = Input::Answer, .index = box->escapeButton};
+    }
   }
 }
 

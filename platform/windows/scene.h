@@ -187,7 +187,8 @@ struct MessageView {
   MessageIcon icon = MessageIcon::None;
   std::vector<std::string> buttons;
   int defaultButton = 0;
-  // The answer for Esc and the close box.
+  // The answer for Esc and the close box, which send Input::Key Escape and Input::Close; -1 when
+  // they do nothing.
   int escapeButton = 0;
 };
 

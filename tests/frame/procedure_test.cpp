@@ -55,7 +55,10 @@ TEST_F(OpenCheck, FileHeldAWhileByAnotherStationOpensOnceItIsFree) {
 TEST_F(OpenCheck, MissingKeysAreRebuiltOnlyIfTheUserAgrees) {
   seed({"Anemia"});
   otherStation.run("DROP INDEX Diagnosticos_KeyDiag_unique -- on Diagnosticos");
-  user.open(BROWSEDIAGNOSTICOS).answer("¿Desea reconstruir la clave?", "No");
+  // A reflex Esc is no answer to it.
+  user.open(BROWSEDIAGNOSTICOS).key(KeyCode::Escape).close();
+  EXPECT_FALSE(currentScene()->halted);
+  user.answer("¿Desea reconstruir la clave?", "No");
   EXPECT_EQ(currentScene()->halted, "¡Clave Inválida!");
   stopProcedures();
   user.open(BROWSEDIAGNOSTICOS).answer("¿Desea reconstruir la clave?", "Si");
@@ -75,6 +78,32 @@ TEST_F(Frame, SavedErrorServesOneWarningAndCaptionsAreThatBoxAlone) {
   EXPECT_THAT(user.message(), HasSubstr("Un error (Disco lleno (28)) ha sido"));
   user.answer("Probable Causa: PROVLAB.", "Aceptar");
   user.answer("cambiado por otra estación.", "Aceptar").answer("Listo", "OK");
+}
+
+TEST_F(Frame, EscAndTheCloseBoxAnswerOnlyCancelOrTheOnlyButton) {
+  struct Case {
+    int buttons;
+    // 0 when the message stays.
+    int answer;
+  };
+  const Case cases[] = {
+      {BUTTON_OK, BUTTON_OK},
+      {BUTTON_OK | BUTTON_CANCEL, BUTTON_CANCEL},
+      {BUTTON_YES | BUTTON_NO | BUTTON_CANCEL, BUTTON_CANCEL},
+      {BUTTON_RETRY | BUTTON_CANCEL, BUTTON_CANCEL},
+      {BUTTON_YES | BUTTON_NO, 0},
+      {BUTTON_ABORT | BUTTON_RETRY | BUTTON_IGNORE, 0},
+  };
+  for (const Case& each : cases) {
+    for (const bool closeBox : {false, true}) {
+      SCOPED_TRACE(testing::Message() << each.buttons << (closeBox ? " close box" : " Esc"));
+      int pressed = 0;
+      user.open([&] { pressed = message(Message{.text = "¿Continúa?", .buttons = each.buttons}); });
+      closeBox ? user.close() : user.key(KeyCode::Escape);
+      EXPECT_EQ(pressed, each.answer);
+      if (!user.finished()) user.dismiss("¿Continúa?");
+    }
+  }
 }
 
 TEST_F(Frame, NoticeClosesOnItsTimerOrOnAClick) {

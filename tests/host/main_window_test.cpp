@@ -1,7 +1,9 @@
 #include <QMenuBar>
 #include <QWheelEvent>
 
+#include "platform/windows/message.h"
 #include "platform/windows/runtime.h"
+#include "platform/windows/window.h"
 #include "tests/host/screen.h"
 
 namespace dialisis {
@@ -28,7 +30,7 @@ TEST_F(MainProgram, AddsLocatesChangesAndDeletesADiagnosis) {
   ASSERT_THAT(titles(), ElementsAre("DIAGNÓSTICOS"));
   // The main window bears the title of the window in front.
   EXPECT_EQ(window->windowTitle().toStdString(), "DIAGNÓSTICOS");
-  EXPECT_FALSE(window->menuBar()->actions().back()->isEnabled());
+  EXPECT_FALSE(window->findChild<QMenuBar*>()->actions().back()->isEnabled());
 
   press(Qt::Key_A, Qt::AltModifier);
   type("Úlcera <b>");
@@ -55,7 +57,7 @@ TEST_F(MainProgram, AddsLocatesChangesAndDeletesADiagnosis) {
   press(Qt::Key_Escape);
   EXPECT_THAT(titles(), IsEmpty());
   EXPECT_EQ(window->windowTitle().toStdString(), "");
-  EXPECT_TRUE(window->menuBar()->actions().back()->isEnabled());
+  EXPECT_TRUE(window->findChild<QMenuBar*>()->actions().back()->isEnabled());
 }
 
 TEST_F(MainProgram, ToolbarActsOnTheFormWhileTheListUnderItIsBlocked) {
@@ -114,6 +116,25 @@ TEST_F(MainProgram, ClosingEndsOnceEveryWindowHasAgreed) {
   waitUntil([&] { return !window->isVisible(); });
   EXPECT_THAT(stored(), IsEmpty());
   EXPECT_FALSE(window->hasFailed());
+}
+
+TEST_F(MainProgram, PlainMessagesAndNoticesHaveNoTitleText) {
+  show({.first = [] {
+    message(Message{.text = "Guardado", .title = "Fin"});
+    message("Listo");
+    Window notice("");
+    notice.takesClicks = true;
+    notice.onKey = [&](const Input&) { return notice.close(), true; };
+    notice.run(label("Lea esto"));
+  }});
+  EXPECT_THAT(titles(), ElementsAre("Fin"));
+  type("\n");
+  EXPECT_THAT(titles(), ElementsAre(""));
+  EXPECT_EQ(window->windowTitle().toStdString(), "");
+  type("\n");
+  EXPECT_THAT(titles(), ElementsAre(""));
+  press(Qt::Key_Escape);
+  EXPECT_THAT(titles(), IsEmpty());
 }
 
 TEST_F(MainProgram, HaltShowsItsTextAndEnds) {

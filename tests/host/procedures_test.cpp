@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QPointer>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -383,6 +386,25 @@ class EveryProcedure : public Screen, public testing::WithParamInterface<Call> {
     };
   }
 
+  // Esc on an open drop list closes the list alone.
+  void escapeEachDropList(int layer) {
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+      const bool shut = !list->isVisible() || !list->isEnabled() || list->count() == 0;
+      if (shut || std::ranges::count(tried, QPointer(list))) continue;
+      tried.emplace_back(list);
+      const std::string name = list->accessibleName().toStdString();
+      list->showPopup();
+      QWidget* popup = QApplication::activePopupWidget();
+      ASSERT_TRUE(popup) << trace;
+      QTest::sendKeyEvent(QTest::Click, popup->windowHandle(), Qt::Key_Escape, QString(), {});
+      settle();
+      EXPECT_FALSE(QApplication::activePopupWidget()) << trace;
+      const auto scene = currentScene();
+      ASSERT_TRUE(!scene->layers.empty() && scene->layers.back().id == layer)
+          << trace << ": Esc on " << name << " closed the window";
+    }
+  }
+
   // Leaves every window as a user would: Esc, or its exit button where Esc does not close it.
   // Returns what showed first.
   std::string leaveAll() {
@@ -407,6 +429,7 @@ class EveryProcedure : public Screen, public testing::WithParamInterface<Call> {
         answer->button ? click(answer->button) : press(Qt::Key_Return);
         continue;
       }
+      if (std::holds_alternative<WindowView>(*innermost.content)) escapeEachDropList(innermost.id);
       press(Qt::Key_Escape);
       settle();
       const auto after = currentScene();
@@ -452,6 +475,7 @@ class EveryProcedure : public Screen, public testing::WithParamInterface<Call> {
   }
 
   std::string trace;
+  std::vector<QPointer<QComboBox>> tried;
 };
 
 TEST_P(EveryProcedure, OpensAndClosesOnTheDemonstrationCentre) {

@@ -1,3 +1,5 @@
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 #include <atomic>
@@ -163,6 +165,78 @@ TEST_F(Widgets, FileDialogAnswersWithThePathOrWithNothing) {
   press(Qt::Key_Escape);
   settle();
   EXPECT_THAT(chosen, ElementsAre(folder.path() + "/LAB.TXT", "-"));
+}
+
+TEST_F(Widgets, EscOnAnOpenDropListClosesTheListAlone) {
+  open(column({entry("Nota:", note, "@s20"), dropList("Nombre:", name).items({"Ana", "Luz"})}));
+  click("Nombre:");
+  settle();
+  QWidget* list = QApplication::activePopupWidget();
+  ASSERT_TRUE(list);
+  QTest::sendKeyEvent(QTest::Click, list->windowHandle(), Qt::Key_Escape, QString(), {});
+  settle();
+  EXPECT_FALSE(QApplication::activePopupWidget());
+  EXPECT_THAT(titles(), ElementsAre("Prueba"));
+  EXPECT_EQ(name.str(), "");
+  press(Qt::Key_Escape);
+  EXPECT_THAT(titles(), ElementsAre());
+}
+
+TEST_F(Widgets, OnlyAMessageThatEscAnswersHasACloseBox) {
+  std::vector<int> answers;
+  open(button("Preguntar", [&] {
+    answers.push_back(message(Message{.text = "¿Sigue?", .buttons = BUTTON_YES | BUTTON_NO}));
+    answers.push_back(message(Message{.text = "¿Borra?", .buttons = BUTTON_OK | BUTTON_CANCEL}));
+  }));
+  const auto closeBoxes = [&] {
+    settle();
+    return std::ranges::count_if(window->findChildren<QAbstractButton*>(), [](auto* button) {
+      return button->isVisible() && button->accessibleName() == "Cerrar";
+    });
+  };
+  type("\n");
+  press(Qt::Key_Escape);
+  EXPECT_EQ(titles().size(), 2);
+  EXPECT_EQ(closeBoxes(), 1) << "the window's own";
+  type("\n");
+  EXPECT_EQ(closeBoxes(), 2);
+  click("Cerrar");
+  settle();
+  EXPECT_THAT(answers, ElementsAre(BUTTON_YES, BUTTON_CANCEL));
+}
+
+// What a screen reader finds, from the main window down: roles and names, and values that are set.
+void collectAccessible(QAccessibleInterface* node, std::vector<std::string>& found) {
+  const QString value = node->text(QAccessible::Value);
+  const QString shown = node->text(QAccessible::Name) + (value.isEmpty() ? "" : " = " + value) +
+                        (node->state().checked ? " (x)" : "");
+  if (!node->state().invisible) {
+    found.push_back(std::to_string(node->role()) + " " + shown.toStdString());
+  }
+  for (int i = 0; i < node->childCount(); ++i) collectAccessible(node->child(i), found);
+}
+
+TEST_F(Widgets, ScreenReaderFindsCommandsOptionsAndDropListsByTheirNames) {
+  uint8_t level = 2;
+  uint8_t shift = 0;
+  name = "Luz";
+  open(column({options("Nivel", level, {{"Leve", 1}, {"Grave", 2}}),
+               options("Turno", shift, {{"Mañana", 1}, {"Tarde", 2}}),
+               dropList("Nombre:", name).items({"Ana", "Luz"}), entry("Nota:", note, "@s20")}));
+  std::vector<std::string> found;
+  collectAccessible(QAccessible::queryAccessibleInterface(window.get()), found);
+  const auto has = [](QAccessible::Role role, const std::string& text) {
+    return testing::Contains(std::to_string(role) + " " + text);
+  };
+  for (const char* command : {"Primero", "Localizar", "Agregar", "Repetir el valor anterior"}) {
+    EXPECT_THAT(found, has(QAccessible::Button, command));
+  }
+  EXPECT_THAT(found, has(QAccessible::RadioButton, "Leve"));
+  EXPECT_THAT(found, has(QAccessible::RadioButton, "Grave (x)"));
+  // None is chosen yet.
+  EXPECT_THAT(found, has(QAccessible::RadioButton, "Mañana"));
+  EXPECT_THAT(found, has(QAccessible::RadioButton, "Tarde"));
+  EXPECT_THAT(found, has(QAccessible::ComboBox, "Nombre: = Luz"));
 }
 
 }  // namespace

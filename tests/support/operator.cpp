@@ -113,7 +113,10 @@ Operator& Operator::open(std::function<void()> procedure) {
 }
 
 Operator& Operator::send(Input input) {
-  if (input.kind != Input::Answer && !message().empty()) giveUp("Unexpected: " + message());
+  // A message takes only its answer, Esc and its close box.
+  const bool forMessage =
+      input.kind == Input::Answer || input.kind == Input::Close || input.key == KeyCode::Escape;
+  if (!forMessage && !message().empty()) giveUp("Unexpected: " + message());
   if (currentScene()->layers.empty()) giveUp("Nothing is open");
   input.layer = currentScene()->layers.back().id;
   input.typed = std::exchange(typed_, std::nullopt);

@@ -1,0 +1,28 @@
+// The plain messages and yes-or-no questions that procedures show with texts of their own.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/windows/message.h"
+
+namespace dialisis {
+
+// A plain message with the cause of the last error on a line under it. Rolls back first, so that no
+// other station waits for the user to read it.
+void reportFailure(std::string_view text);
+
+struct Question {
+  std::string text;
+  std::string title = "ATENCIÓN !!";
+  // The captions of its two buttons.
+  std::string yes = "SI";
+  std::string no = "NO";
+  Button byDefault = BUTTON_YES;
+};
+
+// Beeps and asks with the exclamation icon. Esc does not answer it.
+bool confirm(const Question& question);
+bool confirm(std::string text, std::string title = Question().title, Button byDefault = BUTTON_YES);
+
+}  // namespace dialisis

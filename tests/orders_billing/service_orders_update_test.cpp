@@ -1,12 +1,14 @@
 #include "orders_billing/service_orders_update.h"
 
 #include <filesystem>
+#include <thread>
 
 #include "platform/dictionary/service_orders.h"
 #include "platform/system/disk.h"
 #include "platform/system/download.h"
 #include "tests/orders_billing/orders_fixture.h"
 #include "tests/support/http_server.h"
+#include "tests/support/programs.h"
 
 namespace dialisis {
 namespace {
@@ -63,18 +65,32 @@ TEST_F(OrdersUpdate, ReplacesTheOrdersAndRestartsTheListOnItsOwn) {
   EXPECT_EQ(user.message(), "");
 }
 
-TEST_F(OrdersUpdate, LeavesAloneTheDownloadOfAnotherStationThatIsUpdating) {
+// The other station's download is still arriving while this one's is replaced; each is the file's
+// in turn, since a list that has opened the new file keeps the other station from replacing it.
+TEST_F(OrdersUpdate, TwoStationsUpdatingAtOnceBothReplaceTheOrders) {
   server.serve(kPublished, published);
-  SideFile theirs;
-  ASSERT_EQ(theirs.make("PamOps.tps"), Code::Ok);
-  ASSERT_EQ(download(server.url(kPublished), theirs), Code::Ok);
+  server.holdNext(kPublished);
+  std::string theirs;
+  // Joined on the way out even when the test gives up, once the held answer has gone.
+  std::jthread secondStation([&] {
+    theirs = outputOf({builtFile("bin/orders-station"), folder.path(), "105"});
+  });
+  const bool downloading = server.waitUntilHeld();
+  EXPECT_TRUE(downloading) << "the other station is downloading";
 
-  user.open(PAMIOPSAUT).press("Actualizar Ops").dismiss("El archivo fue actualizado ... ");
-  user.press("Salir");
-  EXPECT_EQ(readBytes(theirs.path()), published);
-  EXPECT_EQ(PAMIOPS.replaceWith(theirs.path()), Code::Ok);
-  theirs.discard();
+  if (downloading) {
+    user.open(PAMIOPSAUT).press("Actualizar Ops").dismiss("El archivo fue actualizado ... ");
+    EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("34|7001"), HasSubstr("PEÑA")));
+    user.press("Salir");
+    otherStation.run("UPDATE PAMIOPS SET OP = 35 WHERE OP = 34");
+  }
+  server.release();
+  secondStation.join();
+  EXPECT_THAT(theirs, HasSubstr("El archivo fue actualizado ... "));
+  user.open(PAMIOPSAUT);
+  EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("34|7001"), HasSubstr("PEÑA")));
   EXPECT_THAT(leftovers(), IsEmpty());
+  user.press("Salir");
 }
 
 TEST_F(OrdersUpdate, FailedDownloadSaysWhyAndKeepsTheOrders) {

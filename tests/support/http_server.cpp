@@ -1,6 +1,7 @@
 #include "tests/support/http_server.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -44,9 +45,12 @@ HttpServer::HttpServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC,
   }
   port_ = ntohs(address.sin_port);
   thread_ = std::thread([this] {
-    for (int connection; (connection = accept(listener_, nullptr, nullptr)) >= 0;) {
-      answer(connection);
-      close(connection);
+    for (;;) {
+      pollfd waiting{.fd = listener_, .events = POLLIN};
+      if (poll(&waiting, 1, releaseIfDue()) <= 0) continue;
+      const int connection = accept(listener_, nullptr, nullptr);
+      if (connection < 0) break;
+      take(connection);
     }
   });
 }
@@ -54,6 +58,7 @@ HttpServer::HttpServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC,
 HttpServer::~HttpServer() {
   shutdown(listener_, SHUT_RDWR);
   thread_.join();
+  release();
   close(listener_);
 }
 
@@ -80,11 +85,53 @@ void HttpServer::setResponse(const std::string& path, std::string response) {
   responses_[path] = std::move(response);
 }
 
-void HttpServer::answer(int connection) {
+void HttpServer::holdNext(const std::string& path, std::chrono::seconds patience) {
+  const std::lock_guard lock(mutex_);
+  pathToHold_ = path;
+  patience_ = patience;
+}
+
+bool HttpServer::waitUntilHeld(std::chrono::seconds patience) {
+  std::unique_lock lock(mutex_);
+  return held_.wait_for(lock, patience, [this] { return heldConnection_ >= 0; });
+}
+
+void HttpServer::release() {
+  const std::lock_guard lock(mutex_);
+  releaseLocked();
+}
+
+void HttpServer::releaseLocked() {
+  if (heldConnection_ < 0) return;
+  send(heldConnection_, pathToHold_);
+  close(std::exchange(heldConnection_, -1));
+  pathToHold_.clear();
+}
+
+int HttpServer::releaseIfDue() {
+  const std::lock_guard lock(mutex_);
+  if (heldConnection_ < 0) return -1;
+  const auto left = heldUntil_ - std::chrono::steady_clock::now();
+  if (left <= left.zero()) releaseLocked();
+  return left <= left.zero() ? -1 : std::chrono::ceil<std::chrono::milliseconds>(left).count();
+}
+
+void HttpServer::take(int connection) {
   const std::string path = requestedPath(connection);
   const std::lock_guard lock(mutex_);
+  if (!pathToHold_.empty() && path == pathToHold_ && heldConnection_ < 0) {
+    heldConnection_ = connection;
+    heldUntil_ = std::chrono::steady_clock::now() + patience_;
+    held_.notify_all();
+    return;
+  }
+  send(connection, path);
+  close(connection);
+}
+
+void HttpServer::send(int connection, const std::string& path) {
   const std::string response = responses_.contains(path) ? responses_[path] : head(404, 0);
-  send(connection, response.data(), response.size(), MSG_NOSIGNAL);
+  ::send(connection, response.data(), response.size(), MSG_NOSIGNAL);
 }
 
 }  // namespace dialisis

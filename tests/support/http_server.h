@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,14 +27,32 @@ class HttpServer {
   void redirect(const std::string& path, const std::string& location);
   void refuse(const std::string& path, int status);
 
+  // The next request for `path` waits for its answer until release(), or until `patience` runs
+  // out, while other requests are answered as usual: its client is surely still downloading while
+  // another one gets the whole file.
+  void holdNext(const std::string& path, std::chrono::seconds patience = std::chrono::seconds(60));
+  // Whether that request has arrived within `patience`.
+  bool waitUntilHeld(std::chrono::seconds patience = std::chrono::seconds(60));
+  void release();
+
  private:
   void setResponse(const std::string& path, std::string response);
-  void answer(int connection);
+  // It closes the connection, unless the request is the one to hold.
+  void take(int connection);
+  void send(int connection, const std::string& path);
+  void releaseLocked();
+  // Answers the held request when its time is up; else how long until then, or -1 for ever.
+  int releaseIfDue();
 
   int listener_;
   int port_;
   std::mutex mutex_;
   std::map<std::string, std::string> responses_;
+  std::condition_variable held_;
+  std::string pathToHold_;
+  std::chrono::seconds patience_{};
+  int heldConnection_ = -1;
+  std::chrono::steady_clock::time_point heldUntil_;
   std::thread thread_;
 };
 

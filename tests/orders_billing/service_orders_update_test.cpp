@@ -65,8 +65,9 @@ TEST_F(OrdersUpdate, ReplacesTheOrdersAndRestartsTheListOnItsOwn) {
   EXPECT_EQ(user.message(), "");
 }
 
-// The other station's download is still arriving while this one's is replaced; each is the file's
-// in turn, since a list that has opened the new file keeps the other station from replacing it.
+// The other station's download is still on its way while this station's replaces the orders. The
+// two replacements come one after the other, since a list that has opened the new file keeps any
+// other station from replacing it.
 TEST_F(OrdersUpdate, TwoStationsUpdatingAtOnceBothReplaceTheOrders) {
   server.serve(kPublished, published);
   server.holdNext(kPublished);
@@ -75,15 +76,12 @@ TEST_F(OrdersUpdate, TwoStationsUpdatingAtOnceBothReplaceTheOrders) {
   std::jthread secondStation([&] {
     theirs = outputOf({builtFile("bin/orders-station"), folder.path(), "105"});
   });
-  const bool downloading = server.waitUntilHeld();
-  EXPECT_TRUE(downloading) << "the other station is downloading";
+  ASSERT_TRUE(server.waitUntilHeld()) << "the other station is not downloading";
 
-  if (downloading) {
-    user.open(PAMIOPSAUT).press("Actualizar Ops").dismiss("El archivo fue actualizado ... ");
-    EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("34|7001"), HasSubstr("PEÑA")));
-    user.press("Salir");
-    otherStation.run("UPDATE PAMIOPS SET OP = 35 WHERE OP = 34");
-  }
+  user.open(PAMIOPSAUT).press("Actualizar Ops").dismiss("El archivo fue actualizado ... ");
+  EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("34|7001"), HasSubstr("PEÑA")));
+  user.press("Salir");
+  otherStation.run("UPDATE PAMIOPS SET OP = 35 WHERE OP = 34");
   server.release();
   secondStation.join();
   EXPECT_THAT(theirs, HasSubstr("El archivo fue actualizado ... "));

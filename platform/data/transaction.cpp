@@ -1,6 +1,7 @@
 #include "platform/data/transaction.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/data/file_state.h"
 #include "platform/data/kept_error.h"
@@ -26,6 +27,7 @@ struct Running {
   Connection& connection() { return stores.size() == 1 ? stores[0]->ownConnection() : shared; }
 };
 std::unique_ptr<Running> running;
+std::function<void()> nextCommitFollower;
 
 Code notBegun() {
   return fail({.code = Code::NotOpen, .message = "No hay una transacción en curso"});
@@ -107,11 +109,17 @@ Code Transaction::commit() {
   Connection& connection = running->connection();
   const Code code = connection.inTransaction() ? connection.end(Code::Ok) : transactionUndone();
   finish(!failed(code));
-  return failed(code) ? code : succeed();
+  if (failed(code)) return code;
+  if (nextCommitFollower) std::exchange(nextCommitFollower, {})();
+  return succeed();
 }
 
 void Transaction::rollBack() {
   if (running && running->owner == this) rollBackOpenTransaction();
+}
+
+void afterNextCommit(std::function<void()> otherStation) {
+  nextCommitFollower = std::move(otherStation);
 }
 
 void rollBackOpenTransaction() {

@@ -37,4 +37,8 @@ class Transaction {
 // Rolls back the process's transaction, whichever object began it.
 void rollBackOpenTransaction();
 
+// For tests: what another station does in the moment after the next successful commit, before the
+// committing procedure goes on. It runs once, on that procedure's thread.
+void afterNextCommit(std::function<void()> otherStation);
+
 }  // namespace dialisis

@@ -21,10 +21,12 @@ constexpr int kLongWait = 1000;
 
 Desktop::Desktop(std::function<void(const Scene&)> onScene)
     : onScene_(std::move(onScene)),
+      // Nothing yet: each later scene is drawn.
+      drawn_(currentScene()),
       gate_(*this,
             {[this] { return layerInFront(); },
              [this](auto& key) { return layerInFront() && shown_.back().drawer->key(key); }}),
-      beeps_(currentScene()->beeps) {
+      beeps_(drawn_->beeps) {
   sinceDrawn_.start();
   drawTimer_.setSingleShot(true);
   drawTimer_.callOnTimeout(this, &Desktop::draw);
@@ -77,6 +79,8 @@ void Desktop::await(uint64_t serial) {
   cursorTimer_.start(kWaitCursorDelay);
 }
 
+bool Desktop::showsLatestScene() const { return drawn_ == currentScene(); }
+
 void Desktop::scheduleDrawing() {
   const auto scene = currentScene();
   // An answer is not put off to the next frame, because keys may be waiting for it.
@@ -88,6 +92,7 @@ void Desktop::draw() {
   sinceDrawn_.start();
   const auto scene = currentScene();
   const bool longWait = !settled() && waiting_.hasExpired(kLongWait);
+  drawn_ = scene;
   drawLayers(scene->layers);
   if (std::exchange(beeps_, scene->beeps) < scene->beeps) QApplication::beep();
   if (scene->busy) {

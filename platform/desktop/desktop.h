@@ -29,6 +29,8 @@ class Desktop : public QWidget {
 
   // The procedures have dealt with all that was sent, and the screen shows the outcome.
   bool settled() const { return !waiting_.isValid(); }
+  // The scene that it drew last is still the procedures' latest.
+  bool showsLatestScene() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -53,6 +55,7 @@ class Desktop : public QWidget {
 
   std::function<void(const Scene&)> onScene_;
   std::vector<Shown> shown_;
+  std::shared_ptr<const Scene> drawn_;
   InputGate gate_;
   // The layer that takes input; none while a scene is half drawn.
   int innermost_ = 0;

@@ -7,6 +7,7 @@
 
 #include "platform/desktop/child_window.h"
 #include "platform/desktop/theme.h"
+#include "platform/windows/runtime.h"
 
 namespace dialisis {
 
@@ -63,9 +64,15 @@ void Screen::waitUntil(const std::function<bool()>& condition) {
   if (!QTest::qWaitFor(condition, 30'000)) throw std::runtime_error("the program does not answer");
 }
 
+// A procedure can go on by its own timer once the screen has settled, as a report's progress does,
+// and the screen draws what it then shows at the next frame: only then has the program spoken.
 void Screen::settle() {
   QApplication::processEvents();
-  waitUntil([this] { return window->desktop().settled(); });
+  waitUntil([this] {
+    const Desktop& desktop = window->desktop();
+    return desktop.settled() && waitUntilIdle(std::chrono::seconds(0)) &&
+           desktop.showsLatestScene();
+  });
 }
 
 QWidget* Screen::widget(const QString& name) {

@@ -1,6 +1,7 @@
 // The processes that work on a whole month: export, mass delete, recovery and the billing update.
 #include "incentive/recovery.h"
 #include "incentive/results.h"
+#include "platform/data/transaction.h"
 #include "platform/dictionary/incentive_companions.h"
 #include "platform/dictionary/incentives.h"
 #include "platform/system/disk.h"
@@ -111,6 +112,18 @@ TEST_F(WholeMonth, AnExportFileInUseStaysAndTheListCloses) {
   exportMonth().dismiss("Error al eliminar archivo anterior de exportación");
   EXPECT_TRUE(user.finished());
   EXPECT_EQ(readBytes(kMarchFile), "the file sent before");
+}
+
+TEST_F(WholeMonth, AnExportTableRefilledByAnotherStationIsNotPublishedAsOurs) {
+  openOn();
+  writeBytes(kMarchFile, "the file sent before");
+  for (const char* otherExport :
+       {"CodigoCentro = 7", "CodigoMutual = 12", "Periodo = '2024-02-01'"}) {
+    afterNextCommit([&] { otherStation.run("UPDATE TEMPRLAB SET " + std::string(otherExport)); });
+    exportMonth().dismiss("ERROR AL TRANSFERIR ARCHIVO");
+    EXPECT_EQ(readBytes(kMarchFile), "the file sent before") << otherExport;
+  }
+  EXPECT_FALSE(user.finished());
 }
 
 TEST_F(WholeMonth, AFailedExportKeepsTheOldFile) {

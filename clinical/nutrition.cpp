@@ -107,7 +107,8 @@ void UPESTNUTRICIONAL() {
   };
   // The professional's code is the shorter: given the patient's width, buttons and names line up.
   professional.entry.width(14);
-  form.run(column({fields({professional.control(), patient.control()}), separator(), body}));
+  form.run(column(
+      {fields({professional.control(), separator(), patient.control()}), separator(), body}));
 }
 
 }  // namespace dialisis

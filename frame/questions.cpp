@@ -14,13 +14,16 @@ void reportFailure(std::string_view text) {
 
 bool confirm(const Question& question) {
   beep();
-  const std::string captions = "," + question.yes + "," + question.no;
+  const Button yes = question.noFirst ? BUTTON_IGNORE : BUTTON_YES;
+  const Button no = question.noFirst ? BUTTON_ABORT : BUTTON_NO;
+  const std::string captions = question.noFirst ? ",,," + question.no + ",," + question.yes
+                                                : "," + question.yes + "," + question.no;
   return message({.text = question.text,
                   .title = question.title,
                   .icon = MessageIcon::Exclamation,
-                  .buttons = BUTTON_YES | BUTTON_NO,
-                  .defaultButton = question.byDefault,
-                  .captions = captions}) == BUTTON_YES;
+                  .buttons = yes | no,
+                  .defaultButton = question.byDefault == BUTTON_YES ? yes : no,
+                  .captions = captions}) == yes;
 }
 
 bool confirm(std::string text, std::string title, Button byDefault) {

@@ -19,6 +19,8 @@ struct Question {
   std::string yes = "SI";
   std::string no = "NO";
   Button byDefault = BUTTON_YES;
+  // Asked with the Abort and Ignore buttons, which puts the no first.
+  bool noFirst = false;
 };
 
 // Beeps and asks with the exclamation icon. Esc does not answer it.

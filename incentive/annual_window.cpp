@@ -79,17 +79,18 @@ class AnnualWindow {
 };
 
 void AnnualWindow::run() {
+  // In dialog units, with the progress bar across it.
+  window_.width = 376;
   window_.onOpen = [] {
     makeExchangeFolder(kAnnualFolder, "Error al crear carpeta INFORME ANUAL DE LABORATORIOS ...");
   };
   window_.run(
-      column({fields({display(
-                          "Paciente:", [this] { return name_; }, 50),
-                      entry("&Desde Periodo:", desde_, "@d14b"),
-                      entry("&Hasta Periodo:", hasta_, "@d14b")}),
-              progress(progress_),
-              row({stretch(), button("&Imprime informe ", [this] { print(); }).icon(Icon::Print),
-                   window_.exitButton()})}));
+      column({row({label("Paciente:"), label(name_).style(Style::Bold), stretch()}),
+              row({fields({entry("&Desde Periodo:", desde_, "@d14b"),
+                           entry("&Hasta Periodo:", hasta_, "@d14b")}),
+                   button("&Imprime informe ", [this] { print(); }).icon(Icon::Print).width(28),
+                   window_.exitButton().width(28), stretch()}),
+              progress(progress_)}));
 }
 
 void AnnualWindow::print() {

@@ -70,8 +70,8 @@ void FixedWidthImport::run() {
                   .dialogTitle = "Seleccione el archivo",
                   .kinds = "All Files|*.txt",
                   .inCapitals = true}),
-       row({stretch(), button("&Importar", [this] { import(); }).icon(Icon::Run),
-            window_.exitButton()})}));
+       row({stretch(), window_.exitButton(),
+            button("&Importar", [this] { import(); }).icon(Icon::Run)})}));
 }
 
 void FixedWidthImport::downloadWorkbook() {

@@ -98,11 +98,12 @@ std::string indented(std::string type) {
   return type;
 }
 
-Control shown(std::span<const Description> fields) {
+// The two widths are in characters.
+Control shown(std::span<const Description> fields, int nameWidth, int typeWidth) {
   std::vector<std::vector<std::string>> rows;
   for (const Description& field : fields)
     rows.push_back({field.shown.name, indented(field.shown.type)});
-  return table({{.width = 36}, {.width = 80}}, std::move(rows));
+  return table({{.width = nameWidth}, {.width = typeWidth}}, std::move(rows));
 }
 
 void printDescription(ReportRun& run) {
@@ -125,20 +126,25 @@ void printDescription(ReportRun& run) {
 }  // namespace
 
 void WINFORMATOARCHIVO() {
+  // In dialog units: the fields that a line must carry, and with the others beside them.
+  constexpr int kNarrow = 399;
+  constexpr int kWide = 571;
   Procedure window("Formato Archivo Importación");
-  bool wide = false;
+  window.width = kNarrow;
   const Control required = column(
       {label("Los registros del  archivo de importación deberá presentar el siguiente formato:\n"
              "1. Los campos deben estar separados por punto y coma (;)   //   Separador de "
              "decimales: Punto (.)"),
        label("2. Orden y tipo de campo  (Total campos: 15)").style(Style::UnderlinedHeading),
-       shown(kRequired)});
-  window.run(
-      column({row({required, shown(kOthers).visibleWhen([&] { return wide; })}),
-              label("Ejemplo de Registro:\n" + kExampleStart + kExampleEnd).style(Style::Note),
-              row({button("&Otros Items", [&] { wide = !wide; }).icon(Icon::Add),
-                   button("&MUY IMPORTANTE !!!", WINMUYIMPORTANTE).style(Style::Red), stretch(),
-                   button("&Imprimir", IMPFORMATOARCH).icon(Icon::Print), window.exitButton()})}));
+       shown(kRequired, 34, 64),
+       grid({{separator(), button("&Otros Items",
+                                  [&] { window.width = window.width == kNarrow ? kWide : kNarrow; })
+                               .icon(Icon::Forward)}}),
+       label("Ejemplo de Registro:\n" + kExampleStart + "\n" + kExampleEnd).style(Style::Note),
+       row({button("&MUY IMPORTANTE !!!", WINMUYIMPORTANTE).style(Style::Red), stretch(),
+            button("&Imprimir", IMPFORMATOARCH).icon(Icon::Print), window.exitButton()})});
+  const Control others = shown(kOthers, 30, 14).visibleWhen([&] { return window.width == kWide; });
+  window.run(row({required, separator(), others}));
 }
 
 void WINMUYIMPORTANTE() {

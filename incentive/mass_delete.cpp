@@ -23,7 +23,8 @@ bool confirmDelete(const Month& month) {
                   .title = "ATENCIÓN !!!",
                   .yes = "CONTINUAR",
                   .no = "DECLINAR",
-                  .byDefault = BUTTON_NO});
+                  .byDefault = BUTTON_NO,
+                  .noFirst = true});
 }
 
 }  // namespace

@@ -86,9 +86,7 @@ Control ResultsForm::content() {
   const Control right = column({group("Datos  para exportación a Labs. Facturación",
                                       {billingResults(biochemist_.control())}),
                                 waitingList()});
-  return column({heading_, identity,
-                 row({left, group("Trimestrales y semestrales", {dated_}), right}),
-                 vascularAccess(), buttons_});
+  return column({heading_, identity, row({left, dated_, right}), vascularAccess(), buttons_});
 }
 
 // Enter leads through every value to "Aceptar", with no button or tick on the way: down each

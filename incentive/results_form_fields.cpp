@@ -127,17 +127,18 @@ Control vascularAccess() {
 }
 
 Control waitingList() {
-  return options(
-      "&LISTA DE ESPERA:", PAM5.ListaEspera,
-      {{" Inscripto en Lista de Espera  *", 1},
-       {" No apto definitivo para trasplante *", 2},
-       {"No apto transitorio para trasplante *", 3},
-       {"Proceso de inscripción a Lista de espera interrumpido *", 4},
-       {"Negativa del Paciente a trasplantarse *", 5},
-       {"Contraindicado del Centro Dialítico para trasplante *", 6},
-       {"Proceso de Inscripción a Lista de Espera Iniciado (Formulario C20 - cod. 270325)",
-        kInscripcionIniciada},
-       {"No corresponde", 0}});
+  return group(
+      "LISTA DE ESPERA",
+      {options("&LISTA DE ESPERA:", PAM5.ListaEspera,
+               {{" Inscripto en Lista de Espera  *", 1},
+                {" No apto definitivo para trasplante *", 2},
+                {"No apto transitorio para trasplante *", 3},
+                {"Proceso de inscripción a Lista de espera interrumpido *", 4},
+                {"Negativa del Paciente a trasplantarse *", 5},
+                {"Contraindicado del Centro Dialítico para trasplante *", 6},
+                {"Proceso de Inscripción a Lista de Espera Iniciado (Formulario C20 - cod. 270325)",
+                 kInscripcionIniciada},
+                {"No corresponde", 0}})});
 }
 
 }  // namespace dialisis

@@ -5,7 +5,7 @@
 namespace dialisis {
 namespace {
 
-Control title(std::string text) { return label(std::move(text)).style(Style::Title); }
+Control title(std::string text) { return label(std::move(text)).style(Style::LargeBold); }
 Control red(std::string text) { return label(std::move(text)).style(Style::Red); }
 
 // A line that continues the one before it.
@@ -29,7 +29,7 @@ void DUDASYPROBLEMASPAMI() {
               FACTURO1O2OPS),
        button("DEBO FACTURAR AL PACIENTE DURANTE EL MISMO PERIODO CON DOS OP COMO CRONICO",
               COMUNAVULNE),
-       separator(), window.exitButton()}));
+       window.exitButton()}));
 }
 
 void NUEVAOP() {

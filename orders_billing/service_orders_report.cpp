@@ -16,23 +16,30 @@ using Lines = std::vector<std::string>;
 constexpr char kTextFile[] = "PacOP.txt";
 constexpr char kTextNotMade[] = "Error al generar archivo TXT de exportación a Excel ...";
 
-const PrintedTable kOrders{
-    .columns = {{"PACIENTE\nNro. Afiliado / Apellido y Nombre", 32, Align::Right},
-                {},
-                {"OP", 30},
-                {"Cod.Aut.", 30}}};
+// Both authorisation codes take the room of six digits, on either side of the slash.
+const PrintedTable kOrders{.columns = {{"PACIENTE", 32, Align::Right},
+                                       {},
+                                       {"OP", 30},
+                                       {"Cod.Aut.", 13, Align::Right},
+                                       {"", 3, Align::Centre},
+                                       {"", 13, Align::Right}}};
+// The second heading row, under the first one's line.
+const PrintedTable kPatient{.columns = {{"Nro. Afiliado / Apellido y Nombre"}}};
 
 Band header(const PageInfo&) {
   return pageHeading({.title = "ORDENES DE PRESTACIÓN AUTORIZADAS",
                       .details = {"Coberturas: Pami (27) e Incluir Salud (2728)"}})
-      .add(kOrders.heading());
+      .add(kOrders.heading())
+      .add(kPatient.heading());
 }
 
 Band orderRow() {
   return kOrders.row({{PAM9.NROAFILIADO, "@n_17"},
                       PAM9.PACIENTE,
                       {PAM9.OP, "@n_12"},
-                      Printed(PAM9.CODIGO, "@n_6b").then(" / ").then(PAM9.CODIGO2, "@n_6b")});
+                      {PAM9.CODIGO, "@n_6b"},
+                      "/",
+                      {PAM9.CODIGO2, "@n_6b"}});
 }
 
 std::string orderLine() {

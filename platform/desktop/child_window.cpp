@@ -103,7 +103,7 @@ void ChildWindow::setTitle(const QString& title) {
 void ChildWindow::open(std::optional<QPoint> place) {
   closeBox_->setVisible(bool(onClose));
   ensurePolished();
-  wanted_ = QRect(place.value_or(QPoint()), around(content_->sizeHint()));
+  wanted_ = QRect(place.value_or(QPoint()), around(fitted(content_->sizeHint())));
   centred_ = !place;
   this->place();
   show();
@@ -112,6 +112,20 @@ void ChildWindow::open(std::optional<QPoint> place) {
 
 void ChildWindow::toggleMaximised() {
   maximised_ = !maximised_;
+  place();
+}
+
+void ChildWindow::setContentWidth(int pixels) {
+  if (std::exchange(contentWidth_, pixels) == pixels) return;
+  ensurePolished();
+  scroller_->setHorizontalScrollBarPolicy(pixels ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  // What lies beyond is hidden by the window's edge, never squeezed into it.
+  content_->setMinimumWidth(pixels ? content_->sizeHint().width() : 0);
+  wanted_.setWidth(around(fitted(content_->sizeHint())).width());
+  if (!isVisible()) return;
+  // It widens and narrows to the right, as a window whose width the user changes.
+  wanted_.moveTopLeft(pos());
+  centred_ = false;
   place();
 }
 
@@ -125,11 +139,15 @@ QSize ChildWindow::around(QSize content) const {
   return {std::max(content.width() + 2 * kRim, title), content.height() + kTitleHeight + kRim};
 }
 
+QSize ChildWindow::fitted(QSize content) const {
+  return contentWidth_ ? QSize(contentWidth_, content.height()) : content;
+}
+
 void ChildWindow::place() {
   const QRect area = parentWidget()->rect();
   if (maximised_) return setGeometry(area);
   // One scroll bar must not call for the other.
-  const QSize least = around(content_->minimumSizeHint());
+  const QSize least = around(fitted(content_->minimumSizeHint()));
   const int bar = scroller_->verticalScrollBar()->sizeHint().width();
   const QSize bars(least.height() > area.height() ? bar : 0,
                    least.width() > area.width() ? bar : 0);
@@ -143,8 +161,11 @@ void ChildWindow::place() {
 
 bool ChildWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == content_ && event->type() == QEvent::LayoutRequest) {
-    const QSize needed = sizing_ == Resizable ? content_->minimumSizeHint() : content_->sizeHint();
+    if (contentWidth_) content_->setMinimumWidth(content_->sizeHint().width());
+    const QSize needed =
+        fitted(sizing_ == Resizable ? content_->minimumSizeHint() : content_->sizeHint());
     wanted_.setSize(wanted_.size().expandedTo(around(needed)));
+    if (contentWidth_) wanted_.setWidth(around(needed).width());
     place();
   }
   if (watched == parent() && event->type() == QEvent::Resize) place();

@@ -72,6 +72,8 @@ const char* roleOf(Style style, const char* otherwise) {
     case Style::Title: return "title";
     case Style::Heading: return "heading";
     case Style::Large: return "large";
+    case Style::Bold: return "bold";
+    case Style::LargeBold: return "largeBold";
     case Style::Note: return "note";
     case Style::Alert: return "alert";
     case Style::Red: return "red";

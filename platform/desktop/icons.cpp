@@ -112,6 +112,7 @@ QIcon iconOf(Icon icon) {
           "O8 11.5 0.15");
     case Icon::Folder: return drawnIcon("M1.5 3 L6 3 L7.5 5 L14.5 5 L14.5 13 L1.5 13 Z");
     case Icon::Run: return drawnIcon("M4.5 2.5 L13 8 L4.5 13.5 Z", colour::kGood);
+    case Icon::Forward: return drawnIcon("M2.5 8 L13.5 8 M9 3.5 L13.5 8 L9 12.5");
   }
   return {};
 }

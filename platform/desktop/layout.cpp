@@ -20,8 +20,10 @@ constexpr int kShortFigure = 10;
 
 bool isContainer(const ControlView& view) { return view.kind <= Tab; }
 
-bool isFramedOptions(const ControlView& view, bool inGrid) {
-  return view.kind == Options && !inGrid && !view.prompt.empty();
+// Options have their prompt beside them in a grid, and above them in a group, which frames them
+// already.
+bool isFramedOptions(const ControlView& view, bool inGrid, bool inGroup = false) {
+  return view.kind == Options && !inGrid && !inGroup && !view.prompt.empty();
 }
 
 // Whether it has a use for more room in that direction.
@@ -44,7 +46,8 @@ class Builder {
  public:
   Builder(const Send& send, ControlDrawers& drawers) : send_(send), drawers_(drawers) {}
 
-  void fillColumn(QWidget* box, std::span<const ControlView> children, QMargins margins) {
+  void fillColumn(QWidget* box, std::span<const ControlView> children, QMargins margins,
+                  bool inGroup = false) {
     auto* column = boxLayout(QBoxLayout::TopToBottom, box, kSpacing);
     column->setContentsMargins(margins);
     const bool stack = isButtonStack(children);
@@ -52,7 +55,7 @@ class Builder {
     std::vector<const ControlView*> cells;
     bool filled = false;
     for (const ControlView& child : children) {
-      const Piece piece = build(child, false);
+      const Piece piece = build(child, false, inGroup);
       const bool stretches = child.kind == Stretch || grows(child, Qt::Vertical);
       filled |= stretches;
       setPolicy(piece.body, Qt::Vertical, stretches);
@@ -86,8 +89,8 @@ class Builder {
     for (QWidget* figure : figures) figure->setMinimumWidth(width);
   }
 
-  ControlDrawer& addDrawer(const ControlView& view, bool inGrid) {
-    DrawerPtr drawer = drawerFor(view, inGrid);
+  ControlDrawer& addDrawer(const ControlView& view, bool inGrid, bool inGroup) {
+    DrawerPtr drawer = drawerFor(view, inGrid, inGroup);
     for (QWidget* part :
          std::initializer_list<QWidget*>{drawer->widget(), drawer->prompt(), drawer->unit()}) {
       if (!part) continue;
@@ -99,12 +102,12 @@ class Builder {
     return *(drawers_[view.id] = std::move(drawer));
   }
 
-  DrawerPtr drawerFor(const ControlView& view, bool inGrid) {
+  DrawerPtr drawerFor(const ControlView& view, bool inGrid, bool inGroup) {
     switch (view.kind) {
       case Entry: return drawEntry(view, send_);
       case TextBox: return drawTextBox(view, send_);
       case Check: return drawCheck(view, send_);
-      case Options: return drawOptions(view, send_, isFramedOptions(view, inGrid));
+      case Options: return drawOptions(view, send_, isFramedOptions(view, inGrid, inGroup));
       case DropList: return drawDropList(view, send_);
       case Button: return drawButton(view, send_);
       case List: return drawList(view, send_);
@@ -117,8 +120,8 @@ class Builder {
     }
   }
 
-  Piece build(const ControlView& view, bool inGrid) {
-    const ControlDrawer& drawer = addDrawer(view, inGrid);
+  Piece build(const ControlView& view, bool inGrid, bool inGroup = false) {
+    const ControlDrawer& drawer = addDrawer(view, inGrid, inGroup);
     const bool box = view.kind <= Separator || isFramedOptions(view, inGrid);
     Piece piece{
         .prompt = drawer.prompt(),
@@ -130,13 +133,14 @@ class Builder {
     switch (view.kind) {
       case Row: piece.prompt = fillRow(piece.body, view, inGrid); break;
       case Column: fillColumn(piece.body, view.children, {}); break;
-      case Group: fillColumn(piece.body, view.children, {8, 6, 8, 6}); break;
+      case Group: fillColumn(piece.body, view.children, {8, 6, 8, 6}, true); break;
       case Tab: fillColumn(piece.body, view.children, {10, 10, 10, 8}); break;
       case Grid: fillGrid(piece.body, view); break;
       default: break;
     }
     if (drawer.unit()) piece.body = withUnit(piece, drawer.unit());
     if (view.kind == TextBox && !inGrid && piece.prompt) piece = underPrompt(piece);
+    if (view.kind == Options && inGroup && piece.prompt) piece = underPrompt(piece);
     return piece;
   }
 
@@ -201,7 +205,10 @@ class Builder {
       const int gap = piece.prompt || isContainer(cell) ? kCellGap : kGridSpacing;
       grid.setColumnMinimumWidth(column - 1, std::max(gap, grid.columnMinimumWidth(column - 1)));
     }
-    if (span == 1 && grows(cell, Qt::Horizontal)) grid.setColumnStretch(column + 1, 100);
+    // A rule beside other cells runs up to them.
+    if (span == 1 && (grows(cell, Qt::Horizontal) || cell.kind == Separator)) {
+      grid.setColumnStretch(column + 1, 100);
+    }
     if (grows(cell, Qt::Vertical)) grid.setRowStretch(row, 1);
     if (cell.kind == Separator) piece.body->setFixedHeight(1);
     if (!piece.prompt && cell.kind <= Label) {

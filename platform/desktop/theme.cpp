@@ -32,6 +32,8 @@ QStatusBar QLabel { color: $muted; padding: 0 6px; }
 QLabel[role=title] { font-size: 16px; font-weight: bold; color: $accent; }
 QLabel[role=heading] { font-weight: bold; color: $accent; }
 QLabel[role=large] { font-size: 16px; }
+QLabel[role=bold] { font-weight: bold; }
+QLabel[role=largeBold] { font-size: 16px; font-weight: bold; }
 QLabel[role=note] { font-size: 12px; color: $muted; }
 QLabel[role=alert] { font-size: 20px; font-weight: bold; color: $danger; }
 QLabel[role=red] { color: $danger; }

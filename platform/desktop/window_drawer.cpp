@@ -122,6 +122,8 @@ class WindowDrawer : public Drawer, public QObject {
     view_ = &view;
     window_.setTitle(qt(view.title));
     draw(view.content, placed ? ControlDrawer::Focus::Placed : ControlDrawer::Focus::Kept);
+    // A dialog unit is a quarter of the font's average character.
+    window_.setContentWidth(view.width * content_->fontMetrics().averageCharWidth() / 4);
   }
 
   void draw(const ControlView& view, ControlDrawer::Focus focus) {

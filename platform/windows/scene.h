@@ -67,6 +67,8 @@ enum class Icon {
   Help,
   Folder,
   Run,
+  // An arrow that points right.
+  Forward,
   Marked,
 };
 
@@ -76,6 +78,10 @@ enum class Style {
   Heading,
   // Larger, in the normal weight and colour.
   Large,
+  // Bold, in the normal size and colour.
+  Bold,
+  // Larger and bold, in the normal colour.
+  LargeBold,
   // Smaller and muted.
   Note,
   // Large and red.
@@ -172,6 +178,9 @@ struct WindowView {
   int focusSerial = 0;
   // Centred when there is none.
   std::optional<Place> place;
+  // In dialog units, a quarter of the font's average character. What lies beyond is cut off; 0
+  // for the width of the content.
+  int width = 0;
   // It wants clicks anywhere on it, and the keys that no control takes, as notices and the
   // calendar.
   bool takesClicks = false;

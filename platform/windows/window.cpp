@@ -65,6 +65,7 @@ OpenLayer::Drawing Window::draw() {
                      .focus = focus_ ? focus_->view.id : 0,
                      .focusSerial = focusSerial_,
                      .place = place,
+                     .width = width,
                      .takesClicks = takesClicks},
           toolbar ? toolbar() : Toolbar{}};
 }

@@ -21,6 +21,9 @@ class Window {
 
   std::string title;
   std::optional<Place> place;
+  // In dialog units, a quarter of the font's average character, and may change while it is open.
+  // The window keeps that width and hides what lies beyond; 0 fits it to its content.
+  int width = 0;
   // Makes onKey see clicks anywhere on the window, and the keys that no control uses.
   bool takesClicks = false;
 

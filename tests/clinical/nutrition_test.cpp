@@ -43,6 +43,14 @@ TEST_F(Nutrition, NewRecordTakesItsPatientsIdentity) {
   EXPECT_EQ(user.currentRow(), "2|15/03/2024|1002|BRAVO, BRUNO|172.50|25|1.20|25.00");
 }
 
+TEST_F(Nutrition, ALineStandsBetweenTheProfessionalAndThePatient) {
+  const std::vector<std::string> outline = user.press("Agregar").outline();
+  const auto professional = std::ranges::find(outline, "Entry Profesional:");
+  const auto patient = std::ranges::find(outline, "Entry Paciente:");
+  ASSERT_LT(professional, patient);
+  EXPECT_NE(std::find(professional, patient, "Rule"), patient);
+}
+
 TEST_F(Nutrition, NumberOfNoPatientOfTheCentreIsNeverSaved) {
   user.press("Cambiar").type("Paciente:", "1005").press("Salir");
   EXPECT_EQ(user.focused(), "Paciente:");

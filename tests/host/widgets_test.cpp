@@ -1,10 +1,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <atomic>
 #include <future>
 
+#include "platform/desktop/child_window.h"
 #include "platform/windows/message.h"
 #include "platform/windows/runtime.h"
 #include "platform/windows/window.h"
@@ -237,6 +241,51 @@ TEST_F(Widgets, ScreenReaderFindsCommandsOptionsAndDropListsByTheirNames) {
   EXPECT_THAT(found, has(QAccessible::RadioButton, "Mañana"));
   EXPECT_THAT(found, has(QAccessible::RadioButton, "Tarde"));
   EXPECT_THAT(found, has(QAccessible::ComboBox, "Nombre: = Luz"));
+}
+
+TEST_F(Widgets, AWindowOfAGivenWidthCutsOffWhatLiesBeyondAndWidensToTheRight) {
+  show({.first = [] {
+    Window window("Prueba");
+    window.width = 100;
+    window.run(row({button("Ancho", [&] { window.width = window.width == 100 ? 300 : 100; }),
+                    label(std::string(120, 'x'))}));
+  }});
+  const QLabel* beyond = nullptr;
+  for (const QLabel* each : window->findChildren<QLabel*>()) {
+    if (each->text().startsWith("xxx")) beyond = each;
+  }
+  ASSERT_TRUE(beyond);
+  const QWidget* shown = beyond;
+  while (!dynamic_cast<const ChildWindow*>(shown)) shown = shown->parentWidget();
+  const auto frame = [&] { return shown->geometry(); };
+  const QRect narrow = frame();
+  EXPECT_GT(beyond->mapTo(shown, QPoint(beyond->width(), 0)).x(), narrow.width());
+  for (QScrollBar* bar : window->findChildren<QScrollBar*>()) EXPECT_FALSE(bar->isVisible());
+
+  click("Ancho");
+  settle();
+  EXPECT_EQ(frame().topLeft(), narrow.topLeft());
+  EXPECT_NEAR(frame().width(), 3 * narrow.width(), 20);
+  click("Ancho");
+  settle();
+  EXPECT_EQ(frame(), narrow);
+}
+
+TEST_F(Widgets, OptionsInAGroupHaveTheirPromptAboveThemAndNoFrameOfTheirOwn) {
+  uint8_t level = 0;
+  open(group("NIVEL", {options("Nivel:", level, {{"Leve", 1}, {"Grave", 2}})}));
+  const auto boxes = window->findChildren<QGroupBox*>();
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0]->title(), "NIVEL");
+  const QLabel* prompt = nullptr;
+  for (const QLabel* each : window->findChildren<QLabel*>()) {
+    if (each->text() == "Nivel:") prompt = each;
+  }
+  ASSERT_TRUE(prompt);
+  const QWidget* first = widget("Leve");
+  EXPECT_LT(prompt->mapTo(window.get(), QPoint(0, prompt->height())).y(),
+            first->mapTo(window.get(), QPoint()).y() + 1);
+  EXPECT_EQ(prompt->mapTo(window.get(), QPoint()).x(), first->mapTo(window.get(), QPoint()).x());
 }
 
 }  // namespace

@@ -55,6 +55,13 @@ TEST_F(AnnualTable, HasAColumnForEachMonthOfTheListsCurrentPatient) {
   EXPECT_EQ(std::ranges::count(text, ';'), 19 * 12);
 }
 
+TEST_F(AnnualTable, ShowsThePatientInBoldAndTheProgressUnderTheButtons) {
+  EXPECT_THAT(open().outline(),
+              ElementsAre("Label Paciente:", "Label ACUÑA, Ana [bold]",
+                          "Entry Desde Periodo:", "Entry Hasta Periodo:", "Button Imprime informe",
+                          "Button Salir", "Progress Progreso"));
+}
+
 TEST_F(AnnualTable, RefusesABadRangeAndStaysOpen) {
   const struct {
     const char *first, *last, *message, *focus;

@@ -36,7 +36,11 @@ class FixedWidthImport : public Incentive {
 
 TEST_F(FixedWidthImport, EveryFieldReachesItsColumn) {
   writeBytes("marzo.txt", lineOf(1001) + "  \r\n");
-  open().press("Importar").dismiss("Seleccione un archivo válido...");
+  const std::vector<std::string> outline = open().outline();
+  ASSERT_GE(outline.size(), 2u);
+  EXPECT_THAT(std::vector(outline.end() - 2, outline.end()),
+              testing::ElementsAre("Button Salir", "Button Importar"));
+  user.press("Importar").dismiss("Seleccione un archivo válido...");
   user.press("Buscar archivo").chooseFile(folder.path() + "/marzo.txt");
   EXPECT_THAT(user.sees("Archivo:"), testing::EndsWith("/MARZO.TXT"));
   user.press("Importar").dismiss("PROCESO FINALIZADO ...");

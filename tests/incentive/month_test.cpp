@@ -140,7 +140,12 @@ TEST_F(WholeMonth, AFailedExportKeepsTheOldFile) {
 TEST_F(WholeMonth, MassDeleteSaysHowManyRecordsOfOtherCentresWillGo) {
   addResults(3001, "2024-03");
   addResults(3001, "2024-02");
-  openOn("01/2024").press("Borrado Masivo").dismiss("especificados ..||ESTÁ UD. DE ACUERDO ?");
+  openOn("01/2024").press("Borrado Masivo");
+  const std::optional<MessageView> question = user.innermost<MessageView>();
+  ASSERT_TRUE(question);
+  EXPECT_THAT(question->buttons, ElementsAre("DECLINAR", "CONTINUAR"));
+  EXPECT_EQ(question->defaultButton, 0);
+  user.dismiss("especificados ..||ESTÁ UD. DE ACUERDO ?");
   user.type("Periodo:", "03/2024").press("Borrado Masivo");
   user.dismiss("OTROS CENTROS que también se eliminarán: 1|");
   EXPECT_EQ(results().size(), 7u);

@@ -3,6 +3,9 @@
 namespace dialisis {
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 TEST_F(ResultsForm, EnterAloneLeadsThroughEveryFieldAndSavesTheRecord) {
   user.open(BROWSEINC).press("Agregar");
   EXPECT_EQ(user.key(KeyCode::BackTab).focused(), "Periodo:");
@@ -129,6 +132,14 @@ TEST_F(ResultsForm, ASecondRecordOfTheMonthIsRefused) {
   EXPECT_EQ(fillRequired().press("Aceptar").dismiss("PAM5:KeyUnica").focused(),
             "Fecha del Informe:");
   EXPECT_EQ(stored("FECHA"), "2024-03-10");
+}
+
+TEST_F(ResultsForm, TheWaitingListHasAGroupOfItsOwnAndTheDatedResultsNoHeading) {
+  const std::vector<std::string> outline = startRecord().outline();
+  const auto group = std::ranges::find(outline, "Group LISTA DE ESPERA");
+  ASSERT_NE(group, outline.end());
+  EXPECT_EQ(*std::next(group), "Options LISTA DE ESPERA:");
+  EXPECT_THAT(outline, Not(Contains(HasSubstr("Trimestrales"))));
 }
 
 TEST_F(ResultsForm, TheToolbarSavesOnlyWhatAceptarWouldAndAsItWould) {

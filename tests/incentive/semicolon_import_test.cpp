@@ -158,13 +158,17 @@ TEST_F(SemicolonImport, TheWorkCopyItselfCanBeChosen) {
 }
 
 TEST_F(SemicolonImport, DescribesItsLayoutOnScreenAndOnOnePage) {
+  const auto width = [&] { return user.innermost<WindowView>()->width; };
   user.open(IMPMASIVAINCENTIVOS).press("Formato Archivo Importación");
   EXPECT_TRUE(user.seesText("Lista de Espera"));
   EXPECT_FALSE(user.seesText("Anti Hbsag"));
+  EXPECT_EQ(width(), 399);
   // The window and the page word the fields each in their own way.
   EXPECT_TRUE(user.seesText("Numérico (Unidad de medida: g/dl)"));
   EXPECT_FALSE(user.seesText("6. Hemoglobina"));
-  user.press("Otros Items").press("MUY IMPORTANTE !!!").wait(100'000);
+  user.press("Otros Items");
+  EXPECT_EQ(width(), 571);
+  user.press("MUY IMPORTANTE !!!").wait(100'000);
   EXPECT_TRUE(user.seesText("SOLO SE PUEDEN OMITIR CAMPOS AL FINAL DEL REGISTRO"));
   user.key(KeyCode::LeftClick);
   EXPECT_TRUE(user.seesText("Anti Hbsag"));
@@ -177,6 +181,7 @@ TEST_F(SemicolonImport, DescribesItsLayoutOnScreenAndOnOnePage) {
           testing::StartsWith("Centro Renal del Sur"), HasSubstr("6. Hemoglobina: Numérico (g/dl)"),
           HasSubstr("26. Parathormona Numérico (100pcg/dl)"), HasSubstr("3500;187.10"))));
   EXPECT_FALSE(user.closePreview().press("Otros Items").seesText("Anti Hbsag"));
+  EXPECT_EQ(width(), 399);
 }
 
 }  // namespace

@@ -45,6 +45,34 @@ TEST_F(OrdersReport, PrintsAndExportsTheOrdersOfTheCentre) {
                 ";990000000012;270101;270102\r\n");
 }
 
+TEST_F(OrdersReport, HeadsItsColumnsInTwoRuledRowsAndLinesUpTheCodes) {
+  user.open(PAMIOPSAUT).press("IMPRIMIR").answer(kQuestion, "Yes");
+  const Page page = user.previewed().pages.at(0);
+  const auto marks = [&](Mark::Kind kind, const std::string& text = "") {
+    std::vector<Rect> places;
+    for (const Mark& mark : page) {
+      if (mark.kind == kind && mark.text == text) places.push_back(mark.place);
+    }
+    return places;
+  };
+  const auto rulesBetween = [&](double top, double bottom) {
+    return std::ranges::count_if(marks(Mark::Kind::Rule),
+                                 [&](const Rect& rule) { return rule.y > top && rule.y < bottom; });
+  };
+  const double columns = marks(Mark::Kind::Text, "PACIENTE").at(0).y;
+  const double patient = marks(Mark::Kind::Text, "Nro. Afiliado / Apellido y Nombre").at(0).y;
+  const double firstOrder = marks(Mark::Kind::Text, "7001").at(0).y;
+  EXPECT_EQ(rulesBetween(columns, patient), 1);
+  EXPECT_EQ(rulesBetween(patient, firstOrder), 1);
+
+  // The second code of the first order is 0, and leaves its room blank.
+  const std::vector<Rect> slashes = marks(Mark::Kind::Text, "/");
+  ASSERT_EQ(slashes.size(), 2u);
+  EXPECT_DOUBLE_EQ(slashes[0].x, slashes[1].x);
+  EXPECT_DOUBLE_EQ(marks(Mark::Kind::Text, "271").at(0).right(),
+                   marks(Mark::Kind::Text, "270101").at(0).right());
+}
+
 TEST_F(OrdersReport, UnknownCentreWithoutOrdersExportsTheHeadingAlone) {
   GLO.Cuenta = 9;
   user.open(IMPRIMEOPS).answer(kQuestion, "Yes").dismiss("Nothing");

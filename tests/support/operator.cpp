@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -238,6 +239,29 @@ std::string Operator::sees(const std::string& name) const {
 bool Operator::shows(const std::string& name) const {
   return std::ranges::any_of(controls(),
                              [&](const ControlView& control) { return isNamed(control, name); });
+}
+
+std::vector<std::string> Operator::outline() const {
+  static const std::map<ControlKind, std::string> kinds = {
+      {ControlKind::Group, "Group"},       {ControlKind::Separator, "Rule"},
+      {ControlKind::Label, "Label"},       {ControlKind::Display, "Display"},
+      {ControlKind::Progress, "Progress"}, {ControlKind::Entry, "Entry"},
+      {ControlKind::Options, "Options"},   {ControlKind::Button, "Button"},
+      {ControlKind::Table, "Table"},       {ControlKind::List, "List"}};
+  static const std::map<Style, std::string> styles = {
+      {Style::Title, "title"}, {Style::Heading, "heading"},      {Style::Large, "large"},
+      {Style::Bold, "bold"},   {Style::LargeBold, "large bold"}, {Style::Alert, "alert"},
+      {Style::Red, "red"},     {Style::Underlined, "underlined"}};
+  std::vector<std::string> outline;
+  for (const ControlView& control : controls()) {
+    const auto kind = kinds.find(control.kind);
+    if (kind == kinds.end()) continue;
+    const std::string wording = plain(control.name.empty() ? control.caption : control.name);
+    const auto style = styles.find(control.style);
+    outline.push_back(kind->second + (wording.empty() ? "" : " " + wording) +
+                      (style == styles.end() ? "" : " [" + style->second + "]"));
+  }
+  return outline;
 }
 
 bool Operator::seesText(const std::string& text) const {

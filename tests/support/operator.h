@@ -71,6 +71,10 @@ class Operator {
   std::vector<std::string> rows(int list = 0) const;
   std::string currentRow(int list = 0) const;
   ControlView list(int number = 0) const;
+  // The visible controls of the innermost window in the order of the layout, each container before
+  // what it holds, as its kind, its wording and some styles: "Group LISTA DE ESPERA", "Rule",
+  // "Label ACUÑA, Ana [bold]".
+  std::vector<std::string> outline() const;
   // Of the innermost window or message; empty when nothing is open.
   std::string title() const;
   // Its title, "|" and its text; empty when there is none.

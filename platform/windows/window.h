@@ -39,6 +39,8 @@ class Window {
   std::function<bool(const Input&)> onKey;
   // What the frame toolbar offers; everything is disabled without it.
   std::function<Toolbar()> toolbar;
+  // Run by F1, and by the toolbar's help where the toolbar offers it; F1 does nothing without it.
+  Action help;
   // Without it, commands go to the list that has the focus, or else to the first list.
   std::function<void(int command)> onCommand;
 

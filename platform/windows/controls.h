@@ -29,7 +29,8 @@ class Control {
 
   Control prompt(std::string text) const;
   Control caption(std::string text) const;
-  Control unit(std::string text) const;
+  // Small and muted, unless the design gives it a style of its own.
+  Control unit(std::string text, Style style = Style::Note) const;
   Control tip(std::string text) const;
   // The accessible name, for a control whose prompt or caption does not give one.
   Control name(std::string text) const;

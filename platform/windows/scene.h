@@ -124,6 +124,7 @@ struct ControlView {
   std::string caption;
   // Right of an entry or display.
   std::string unit;
+  Style unitStyle = Style::Note;
   std::string tip;
   // For screen readers and tests: the prompt or caption without "&" and surrounding blanks.
   std::string name;

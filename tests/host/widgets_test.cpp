@@ -141,6 +141,22 @@ TEST_F(Widgets, ACheckWhoseCaptionShortensKeepsItsNeighbourInPlace) {
   EXPECT_EQ(pointOn("Solo Autorizados"), before);
 }
 
+TEST_F(Widgets, AUnitIsMutedUnlessItHasAStyleOfItsOwn) {
+  open(fields({entry("Hb:", weight, "@n6.2").unit("%", Style::Bold),
+               entry("Urea:", urea, "@n6.2").unit("mg%")}));
+  const auto unit = [&](const QString& text) -> const QLabel& {
+    const QLabel* found = nullptr;
+    for (const QLabel* each : window->findChildren<QLabel*>()) {
+      if (each->text() == text) found = each;
+    }
+    EXPECT_TRUE(found) << text.toStdString();
+    return found ? *found : *window->findChild<QLabel*>();
+  };
+  EXPECT_TRUE(unit("%").font().bold());
+  EXPECT_FALSE(unit("mg%").font().bold());
+  EXPECT_LT(unit("mg%").font().pixelSize(), unit("%").font().pixelSize());
+}
+
 TEST_F(Widgets, SecondHalfOfADoubleClickDoesNotReachTheWindowUnderANotice) {
   int presses = 0;
   open(button("Aviso", [&] {

@@ -28,7 +28,11 @@ class LabelDrawer : public DrawerOf<PlainLabel> {
     self.setAlignment(view().lines ? (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop
                                    : alignment);
     self.setText(qt(view().caption));
-    if (view().lines) self.setMinimumHeight(view().lines * self.fontMetrics().lineSpacing());
+    // The room is kept whole, so that the window need not grow when the text comes.
+    if (view().lines) {
+      self.setMinimumHeight(view().lines * self.fontMetrics().lineSpacing());
+      if (view().width) self.setMinimumWidth(widthOf(view().width, self));
+    }
   }
 };
 

@@ -39,6 +39,7 @@ class Control {
   Control align(Align align) const;
   // In characters. A label with a width wraps.
   Control width(int characters) const;
+  // A label given lines keeps the room of them and of its width, for a text that comes later.
   Control lines(int lines) const;
   // Options side by side.
   Control horizontal() const;

@@ -1,6 +1,7 @@
 #include <QMenuBar>
 #include <QWheelEvent>
 
+#include "platform/desktop/child_window.h"
 #include "platform/windows/message.h"
 #include "platform/windows/runtime.h"
 #include "platform/windows/window.h"
@@ -87,6 +88,32 @@ TEST_F(MainProgram, ListFillsItsHeightAndFollowsTheWheel) {
                    false);
   QApplication::sendEvent(window->windowHandle(), &turn);
   EXPECT_THAT(listed().front(), testing::Not(HasSubstr("D10")));
+}
+
+TEST_F(MainProgram, ThePreEmulationAnalysisKeepsItsWindowAsItOpened) {
+  writeBytes(folder.path() + "/Emula105.txt",
+             "CABECERA\r\n"
+             "30-00000105-0;;01/12/2026;12-26;Centro de Dialisis de la Ciudad de Buenos Aires;\r\n"
+             "AFILIADO\r\n;;;1\r\nPRESTACIONES\r\n;;;0;1;270204\r\n;;;0;1;270302\r\n");
+  start({"ANALIZAEMULA"});
+  const auto frame = [&] {
+    QRect geometry;
+    for (QObject* child : window->desktop().children()) {
+      if (const auto* open = dynamic_cast<ChildWindow*>(child)) geometry = open->geometry();
+    }
+    return geometry;
+  };
+  // Until it has taken the size of its content.
+  for (int i = 0; i < 3; ++i) {
+    QApplication::sendPostedEvents();
+    settle();
+  }
+  const QRect opened = frame();
+  type(QString::fromStdString(folder.path()) + "/Emula105.txt");
+  click("Procesar Información");
+  settle();
+  EXPECT_TRUE(widget("Imprimir")->isVisible());
+  EXPECT_EQ(frame(), opened);
 }
 
 TEST_F(MainProgram, ClosingAsksAboutWhatWasJustTypedInAForm) {

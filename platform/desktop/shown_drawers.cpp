@@ -87,6 +87,12 @@ class TableDrawer : public DrawerOf<QWidget> {
     setRole(self, "rule");
     cells_->setContentsMargins(1, 1, 1, 1);
     cells_->setSpacing(1);
+    // Columns of given widths leave no room for the rules to fill.
+    if (std::ranges::all_of(view.columns, &ColumnView::units)) {
+      int width = 1;
+      for (const ColumnView& column : view.columns) width += roomOf(column);
+      self.setFixedWidth(width);
+    }
   }
 
  private:
@@ -102,12 +108,22 @@ class TableDrawer : public DrawerOf<QWidget> {
     }
   }
 
+  // Of a column of a given width, in pixels, and the rule after it.
+  int roomOf(const ColumnView& column) const {
+    return column.units * self.fontMetrics().averageCharWidth() / 4;
+  }
+
   void addRow(int row, const std::vector<std::string>& texts, const char* role) {
     for (size_t i = 0; i < view().columns.size(); ++i) {
       const ColumnView& column = view().columns[i];
-      auto* cell = new PlainLabel(column.width ? column.width : kLongestField);
+      constexpr int kMargins = 12;
+      const int wrapAt = column.units   ? (roomOf(column) - 1 - kMargins) / widthOf(1, self)
+                         : column.width ? column.width
+                                        : kLongestField;
+      auto* cell = new PlainLabel(std::max(1, wrapAt));
+      if (column.units) cell->setFixedWidth(roomOf(column) - 1);
       setRole(*cell, role);
-      cell->setContentsMargins(6, 2, 6, 1);
+      cell->setContentsMargins(kMargins / 2, 2, kMargins / 2, 1);
       cell->setAlignment(alignmentOf(column.align));
       if (i < texts.size()) cell->setText(qt(texts[i]));
       cells_->addWidget(cell, row, i);

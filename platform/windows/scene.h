@@ -196,6 +196,8 @@ struct WindowView {
   // In dialog units, a quarter of the font's average character. What lies beyond is cut off; 0
   // for the width of the content.
   int width = 0;
+  // In dialog units down, an eighth of the font's height; the same.
+  int height = 0;
   // It wants clicks anywhere on it, and the keys that no control takes, as notices and the
   // calendar.
   bool takesClicks = false;

@@ -24,6 +24,8 @@ class Window {
   // In dialog units, a quarter of the font's average character, and may change while it is open.
   // The window keeps that width and hides what lies beyond; 0 fits it to its content.
   int width = 0;
+  // The same down, in eighths of the font's height.
+  int height = 0;
   // Makes onKey see clicks anywhere on the window, and the keys that no control uses.
   bool takesClicks = false;
 

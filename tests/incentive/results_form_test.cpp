@@ -174,6 +174,25 @@ TEST_F(ResultsForm, TheToolbarSavesOnlyWhatAceptarWouldAndAsItWould) {
   EXPECT_EQ(stored("Hemoglobina"), "11");
 }
 
+TEST_F(ResultsForm, TheToolbarLeavesAnUnchangedRecordWithoutCheckingWhatAnImportStored) {
+  // The semicolon import stores values beyond the form's maxima.
+  addResults(1001, "2024-03", acceptable + ", Hemoglobina = 90, Calcemia = 9");
+  addResults(1002, "2024-03", acceptable + ", Hemoglobina = 11");
+  const std::vector<std::string> before = otherStation.rows("SELECT * FROM PROVLAB");
+  user.open(BROWSEINC).press("Cambiar");
+  ASSERT_EQ(user.sees("Afiliado:"), "1001");
+  user.command(BARRA_SIGUIENTE);
+  EXPECT_EQ(user.title() + " " + user.sees("Afiliado:"), "Modificando Registro 1002");
+  EXPECT_EQ(user.command(BARRA_ANTERIOR).sees("Afiliado:"), "1001");
+  EXPECT_EQ(otherStation.rows("SELECT * FROM PROVLAB"), before);
+
+  // Once changed, it is checked as "Aceptar" checks it, and stays.
+  user.type("Calcemia:", "9.5").command(BARRA_SIGUIENTE);
+  EXPECT_EQ(user.dismiss("hemoglobina es 20").focused(), "Hemoglobina:");
+  EXPECT_EQ(user.title() + " " + user.sees("Afiliado:"), "Modificando Registro 1001");
+  EXPECT_EQ(otherStation.rows("SELECT * FROM PROVLAB"), before);
+}
+
 TEST_F(ResultsForm, ImportBringsOnlyThePeriodicResultsOfTheMonthBefore) {
   addResults(
       1001, "2023-12",

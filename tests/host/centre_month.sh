@@ -291,7 +291,7 @@ print_without_preview "Vista Previa" Estadísticas
 counted="FROM PROVLAB r JOIN p.Pacientes p ON p.CodigoMutual = r.CodigoMutual
   AND p.NroAfiliado = r.NROAFILIADO AND p.Letra = r.Letra AND p.CodigoCentro = r.CodigoCentro
   WHERE r.Periodo = '$period_iso' AND r.CodigoCentro = $centre AND r.CodigoMutual = $pami
-  AND p.Cronico = 1 AND (p.FechaIngreso = '' OR julianday('now') > julianday(p.FechaIngreso) + 90)"
+  AND p.Cronico = 1 AND (p.FechaIngreso = '' OR julianday(date('now')) > julianday(p.FechaIngreso) + 90)"
 # With two decimals, half a hundredth rounded up.
 percentage() {
   local hundredths="(20000 * sum($1) + count(*)) / (2 * count(*))"

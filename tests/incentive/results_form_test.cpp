@@ -123,7 +123,28 @@ TEST_F(ResultsForm, APatientWithALetterIsPickedOnceAndStoredWithout) {
   startRecord().press("Buscar Afiliado:").keys("ben").press("Seleccionar");
   fillRequired().press("Aceptar");
   EXPECT_EQ(stored("NROAFILIADO, Letra, NOMBREPAC"), "1002||BENÍTEZ, Bruno");
-  EXPECT_EQ(user.press("Cambiar").sees("Nombre Afiliado:"), "BENÍTEZ, Bruno");
+  // A change looks its patient up as the record keeps it, without the letter.
+  EXPECT_FALSE(user.press("Cambiar").shows("Nombre Afiliado:"));
+}
+
+TEST_F(ResultsForm, APatientWhoIsGoneShowsNoNameAndIsAskedForAgainOnSaving) {
+  addResults(1001, "2024-03", acceptable);
+  otherStation.run("DELETE FROM Pacientes WHERE NroAfiliado = 1001");
+  user.open(BROWSEINC).press("Cambiar");
+  EXPECT_EQ(user.sees("Afiliado:"), "1001");
+  EXPECT_FALSE(user.shows("Nombre Afiliado:"));
+  // The number of a change cannot be edited, so it is not looked up again either.
+  user.type("Calcemia:", "9.5").press("Aceptar");
+  EXPECT_EQ(stored("NROAFILIADO, NOMBREPAC, Calcemia"), "1001|ACUÑA, Ana|9.5");
+
+  // A new record whose patient goes while its form is open.
+  user.press("Salir");
+  startRecord("1002");
+  otherStation.run("DELETE FROM Pacientes WHERE NroAfiliado = 1002");
+  fillRequired().press("Aceptar");
+  EXPECT_EQ(user.title(), "Pacientes");
+  EXPECT_EQ(user.press("Salir").focused(), "Afiliado:");
+  EXPECT_EQ(stored("count(*)"), "1");
 }
 
 TEST_F(ResultsForm, ASecondRecordOfTheMonthIsRefused) {

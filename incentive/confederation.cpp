@@ -24,7 +24,7 @@ bool isComplete(const IncRecord& record) {
          !record.FECHA.empty();
 }
 
-Failure cannotAdd(Code code) {
+std::string cannotAdd(Code code) {
   return "Error al agregar registro en temporal de Exportación..." +
          std::to_string(static_cast<int>(code));
 }
@@ -86,13 +86,13 @@ void exportToConfederation(Procedure& window, const Month& month) {
   bool exported = false;
   const auto add = [&]() -> Failure {
     if (failed(PROVLAB.checkStored(taken, ++record))) {
-      return *cannotAdd(lastError().code) + "|" + lastError().message;
+      return cannotAdd(lastError().code) + "|" + lastError().message;
     }
     if (!isComplete(PAM5)) return {};
     exported = true;
     copier.copy();
     const Code code = TEMPRLAB.add();
-    return failed(code) ? cannotAdd(code) : Failure();
+    return failed(code) ? Failure(cannotAdd(code)) : Failure();
   };
   if (!processAndCommit(window, transaction, month.filter(), add)) return;
   if (!exported) return message("PERIODO DE EXPORTACIÓN NO HALLADO...Archivo NO generado");

@@ -112,10 +112,10 @@ class KeyedFile : public File {
   Code next();
   Code previous();
 
-  // Whether the current record, as the file stores it, holds in each of the fields `taken` a value
-  // that the field takes as it is: InvalidValue, naming the first field that does not and `record`
-  // as the record's number, when one would be read changed or cut. Another program may have
-  // written it. A text that is not UTF-8 fits, since it is read as Windows-1252.
+  // InvalidValue, "Registro `record`, campo X: why", when the current record as the file stores it
+  // holds in one of the fields `taken` a value that reading it changed or cut, as one that another
+  // program wrote may be. A text that is not UTF-8 is no misfit: it is read as Windows-1252.
+  // RecordNotFound when no record is current.
   Code checkStored(const std::vector<Ref>& taken, int64_t record) const;
 
   // Empty when no record is current.

@@ -52,9 +52,11 @@ std::error_code makeHiddenFolder(const std::string& path) {
 
 // flock belongs to the open file, not to the process, so two holders in one process conflict too.
 // A sweep may remove a lock file that nobody holds between its opening and its locking here; the
-// lock is then taken again on the file that the name now has.
+// lock is then taken again on the file that the name now has. A few times only, since some shares
+// make up the numbers that tell files apart.
 std::error_code lock(const std::string& path, bool exclusive, intptr_t& handle) {
-  for (;;) {
+  constexpr int kTries = 3;
+  for (int tries = 1;; ++tries) {
     int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (file < 0) {
       const std::error_code refusal = answerOf(file);
@@ -62,7 +64,7 @@ std::error_code lock(const std::string& path, bool exclusive, intptr_t& handle) 
       if (file < 0) return refusal;
     }
     const std::error_code answer = answerOf(flock(file, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB));
-    if (!answer && !stillNamed(file, path)) {
+    if (!answer && tries < kTries && !stillNamed(file, path)) {
       close(file);
       continue;
     }

@@ -168,9 +168,9 @@ TEST_F(DischargeDeclaration, PatientIsPickedAmongThoseOfTheCentre) {
   startAdding().type("Afiliado:", "1005");
   EXPECT_THAT(user.rows(), ElementsAre("27|1001|ACOSTA, ANA|Otro|A-1|DE ALTA|1"));
   EXPECT_EQ(user.list().columns[4].align, Align::Right);
-  EXPECT_EQ(user.sees("Nombre Cobertura:"), "PAMI");
+  EXPECT_EQ(user.sees("Nombre Cobertura"), "PAMI");
   user.tick("Solo de Alta", false).tick("Solo Autorizados", false);
-  user.press("Buscar Cobertura:").press("Salir");
+  user.press("Buscar Cobertura").press("Salir");
   EXPECT_THAT(user.rows(),
               ElementsAre(HasSubstr("ACOSTA"), "27|1003|CANO, CARLA|Hemodiális|A-3|BAJA|",
                           HasSubstr("DÍAZ")));
@@ -178,10 +178,10 @@ TEST_F(DischargeDeclaration, PatientIsPickedAmongThoseOfTheCentre) {
   EXPECT_EQ(user.focused(), "Afiliado:");
   EXPECT_EQ(user.sees("Afiliado:"), "1005");
 
-  user.press("Buscar Afiliado:").type("Cobertura:", "2728").press("Seleccionar");
-  EXPECT_EQ(user.sees("Nombre Afiliado:"), "BRAVO, BRUNO");
+  user.press("Buscar Afiliado").type("Cobertura:", "2728").press("Seleccionar");
+  EXPECT_EQ(user.sees("Nombre Afiliado"), "BRAVO, BRUNO");
   EXPECT_EQ(CTR5.CODIGOMUTUAL, 2728);
-  user.press("Buscar Afiliado:").press("Salir");
+  user.press("Buscar Afiliado").press("Salir");
   EXPECT_EQ(user.sees("Afiliado:"), "");
   EXPECT_EQ(CTR5.CODIGOMUTUAL, 0);
   EXPECT_EQ(CTR5.NOMBRE.str(), "");

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "platform/desktop/child_window.h"
+#include "platform/desktop/pages_view.h"
 #include "platform/desktop/plain_label.h"
 
 namespace dialisis {
@@ -89,11 +90,10 @@ class DropListAccessible : public QAccessibleWidget {
   }
 };
 
-// A field that shows a value: read as a read-only text, its name first and then its value.
-class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A text that is read and not typed in.
+class ReadOnlyText : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit DisplayAccessible(Readout* readout)
-      : QAccessibleWidget(readout, QAccessible::EditableText) {}
+  ReadOnlyText(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -102,8 +102,7 @@ class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterf
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name) return widget()->accessibleName();
-    if (kind == QAccessible::Value) return shown();
-    // Not the tooltip, which only repeats the value.
+    // Not the tooltip, which only repeats the text.
     if (kind == QAccessible::Description) return widget()->accessibleDescription();
     return QAccessibleWidget::text(kind);
   }
@@ -133,13 +132,36 @@ class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     return {};
   }
 
+ protected:
+  virtual QString shown() const = 0;
+};
+
+// A field that shows a value: read as a read-only text, its name first and then its value.
+class DisplayAccessible : public ReadOnlyText {
+ public:
+  explicit DisplayAccessible(Readout* readout) : ReadOnlyText(readout, QAccessible::EditableText) {}
+
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Value ? shown() : ReadOnlyText::text(kind);
+  }
+
  private:
-  QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
+  QString shown() const override { return static_cast<const QLabel*>(widget())->text(); }
+};
+
+// The previewer's pages, which are pictures to Qt: the texts of the page in sight.
+class PagesAccessible : public ReadOnlyText {
+ public:
+  explicit PagesAccessible(PagesView* pages) : ReadOnlyText(pages, QAccessible::Document) {}
+
+ private:
+  QString shown() const override { return static_cast<const PagesView*>(widget())->pageText(); }
 };
 
 QAccessibleInterface* describe(const QString&, QObject* object) {
   if (auto* window = dynamic_cast<ChildWindow*>(object)) return new WindowAccessible(window);
   if (auto* readout = dynamic_cast<Readout*>(object)) return new DisplayAccessible(readout);
+  if (auto* pages = dynamic_cast<PagesView*>(object)) return new PagesAccessible(pages);
   // One that is typed in keeps Qt's own, which reads what is typed.
   if (auto* combo = qobject_cast<QComboBox*>(object); combo && !combo->isEditable()) {
     return new DropListAccessible(combo);

@@ -61,6 +61,8 @@ class FileDrawer : public Drawer {
       stage_.send({.kind = Input::Answer, .text = QDir::toNativeSeparators(path).toStdString()});
     });
     window_.setTitle(qt(view.title));
+    // Qt's dialog inside the window would otherwise be a dialog without a name.
+    chooser_->setAccessibleName(qt(view.title).trimmed());
     window_.onClose = [this] { chooser_->reject(); };
     window_.open();
   }

@@ -214,7 +214,10 @@ TEST_F(Widgets, OnlyAMessageThatEscAnswersHasACloseBox) {
 // description that says more than the name, and which windows are modal.
 void collectAccessible(QAccessibleInterface* node, std::vector<std::string>& found) {
   const QString name = node->text(QAccessible::Name);
-  const QString value = node->text(QAccessible::Value);
+  QString value = node->text(QAccessible::Value);
+  if (const QAccessibleTextInterface* text = node->textInterface(); text && value.isEmpty()) {
+    value = text->text(0, text->characterCount());
+  }
   const QString description = node->text(QAccessible::Description);
   const QString shown = name + (value.isEmpty() ? "" : " = " + value) +
                         (description.isEmpty() || description == name ? "" : " ~ " + description) +
@@ -254,7 +257,12 @@ TEST_F(Widgets, ScreenReaderFindsCommandsOptionsAndDropListsByTheirNames) {
 
 TEST_F(Widgets, ScreenReaderHearsEachWindowByItsRoleAndEveryTextOnIt) {
   const Control status = label("").name("Estado");
-  const auto document = std::make_shared<Document>(Document{.title = "Informe", .pages = {Page{}}});
+  // Out of order, as a report paints them: the totals line before the heading.
+  const Page page = {{.place = {120, 30, 20, 5}, .text = "3"},
+                     {.place = {10, 10, 80, 6}, .text = "DECLARACIÓN JURADA"},
+                     {.kind = Mark::Kind::Rule, .place = {10, 17, 190, 0.3}},
+                     {.place = {10, 30.2, 60, 5}, .text = "Total de pacientes:"}};
+  const auto document = std::make_shared<Document>(Document{.title = "Informe", .pages = {page}});
   const Control called =
       column({button("Avisar", [] { message("Proceso terminado"); }),
               button("Ver", [&] { ask(PreviewView{document}); }),
@@ -292,7 +300,8 @@ TEST_F(Widgets, ScreenReaderHearsEachWindowByItsRoleAndEveryTextOnIt) {
       {"the previewer",
        [&] { type("\n"), click("Ver"); },
        {{Dialog, "Vista previa - Informe [modal]"},
-        {ComboBox, "Zoom: = Ancho de página ~ Acercar (+) o alejar (-)"}}},
+        {ComboBox, "Zoom: = Ancho de página ~ Acercar (+) o alejar (-)"},
+        {Document, "Páginas = DECLARACIÓN JURADA\nTotal de pacientes: 3"}}},
       {"the file dialog",
        [&] { press(Qt::Key_Escape), click("Abrir"); },
        {{Dialog, "Archivo [modal]"},

@@ -43,8 +43,10 @@ CodeLookup::CodeLookup(LookupKnobs knobs)
                "", [this] { return known() ? foundName_ : ""; }, knobs.nameWidth)
                .visibleWhen([this] { return known(); })),
       knobs_(std::move(knobs)) {
+  // What the prompt names, without the colon that leads to the entry.
   std::string prompt(trim(knobs_.prompt));
   std::erase(prompt, '&');
+  if (prompt.ends_with(':')) prompt.pop_back();
   entry.onAccept([this] { acceptTyped(); });
   button.name("Buscar " + prompt).tip("Buscar " + prompt);
   name.name("Nombre " + prompt);

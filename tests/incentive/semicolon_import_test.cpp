@@ -41,8 +41,8 @@ class SemicolonImport : public Incentive {
 TEST_F(SemicolonImport, FromTheBrowseEveryFieldReachesItsColumn) {
   writeBytes("marzo.txt", lineOf(1001) + "\r\n");
   user.open(BROWSEINC).press("Importación Masiva Resultados");
-  EXPECT_EQ(user.sees("Nombre Centro:"), "Centro Renal del Sur");
-  EXPECT_EQ(user.sees("Nombre Cobertura:"), "PAMI");
+  EXPECT_EQ(user.sees("Nombre Centro"), "Centro Renal del Sur");
+  EXPECT_EQ(user.sees("Nombre Cobertura"), "PAMI");
   user.press(kProcess).dismiss("Ingrese el periodo sobre el cual");
   EXPECT_EQ(user.focused(), "Periodo:");
   user.type("Periodo:", "03/2024").press(kProcess).dismiss("Por favor especifique el archivo");

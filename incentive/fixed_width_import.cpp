@@ -125,7 +125,7 @@ void FixedWidthImport::addRecords() {
 }
 
 Fault FixedWidthImport::pass(const LineStep& step) {
-  return firstFault(InterfaseInc55, [&](const ImportLine& line) {
+  return firstFault(InterfaseInc55, path_, [&](const ImportLine& line) {
     const Fault fault = readFixedWidthIdentity(line, period_, insurer_);
     return fault ? fault : step(line);
   });

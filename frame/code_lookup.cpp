@@ -52,7 +52,13 @@ CodeLookup::CodeLookup(LookupKnobs knobs)
 
 bool CodeLookup::show() {
   forget();
-  if (knobs_.code.empty() || failed(knobs_.table.find(knobs_.code))) return false;
+  if (knobs_.code.empty()) return false;
+  if (const Code code = knobs_.table.find(knobs_.code); failed(code)) {
+    if (code != Code::RecordNotFound) {
+      AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, knobs_.table.file.label());
+    }
+    return false;
+  }
   show(knobs_.table.name.get().str());
   return true;
 }
@@ -79,11 +85,8 @@ void CodeLookup::acceptTyped() {
   // patients share.
   if (!knobs_.code.empty() && knobs_.code.get() == foundCode_) return;
   if (knobs_.code.empty() || show()) return takeRecord();
-  if (lastError().code != Code::RecordNotFound) {
-    AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, knobs_.table.file.label());
-  } else if (pickFromList()) {
-    return takeRecord();
-  }
+  // A file that cannot be read has been named by show(), and its list would not be read either.
+  if (lastError().code == Code::RecordNotFound && pickFromList()) return takeRecord();
   entry.focus();
 }
 

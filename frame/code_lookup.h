@@ -57,7 +57,8 @@ class CodeLookup {
   // The three in a row, which a grid takes as one cell.
   Control control() const { return row({entry, button, name}); }
   // Looks up the code as it stands, after the procedure has set it. Opens no pick list and does not
-  // run onChange. False when the code is 0 or unknown.
+  // run onChange. False when the code is 0 or unknown, or when the file cannot be read, which the
+  // user is told.
   bool show();
   // The same for a code whose name the procedure already has.
   void show(std::string knownName);

@@ -49,7 +49,7 @@ TEST(Programs, AViewerThatCannotShowTheFileIsReportedWithItsPath) {
   const struct {
     const char* viewer;
     Code expected;
-  } cases[] = {{"exit 4", Code::FileSystem}, {"exit 0", Code::Ok}, {"sleep 30", Code::Ok}};
+  } cases[] = {{"exit 4", Code::FileSystem}, {"exit 0", Code::Ok}, {"sleep 5", Code::Ok}};
   for (const auto& [viewer, expected] : cases) {
     const ProgramOnPath fake(os::textViewer(), viewer);
     EXPECT_EQ(viewTextFile("lista.txt"), expected) << viewer;

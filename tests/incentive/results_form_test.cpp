@@ -102,6 +102,27 @@ TEST_F(ResultsForm, AChangeKeepsItsPatientAndMonthAndComputesKtvOnlyWhenTicked) 
   EXPECT_EQ(user.type("Tiempo Dialisis:", "4").sees("KT/V:"), "1.28");
 }
 
+TEST_F(ResultsForm, ANameInTheCodePageOfOlderProgramsShowsAsLettersAndIsKeptUntilChanged) {
+  const std::string oldName = "CAST(X'4D55D14F5A2C20457661' AS TEXT)";
+  otherStation.run("UPDATE Pacientes SET NOMBRE = " + oldName + " WHERE NroAfiliado = 1001");
+  addResults(1001, "2024-03", acceptable + ", Hemoglobina = 11, NOMBREPAC = " + oldName);
+  const auto storedName = [&] { return stored("hex(NOMBREPAC)"); };
+  const std::string before = storedName();
+
+  user.open(BROWSEINC);
+  EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("|1001|MUÑOZ, Eva")));
+  EXPECT_EQ(user.press("Cambiar").sees("Nombre Afiliado:"), "MUÑOZ, Eva");
+  user.press("Aceptar");
+  EXPECT_EQ(user.message(), "");
+  EXPECT_EQ(user.title(), "DIÁLISIS - Integración de datos");
+
+  // Only what the user changed is written, and the list's watch sees no other station in it.
+  user.press("Cambiar").type("Hemoglobina:", "12").press("Aceptar");
+  EXPECT_EQ(user.message(), "");
+  EXPECT_EQ(stored("Hemoglobina"), "12");
+  EXPECT_EQ(storedName(), before);
+}
+
 TEST_F(ResultsForm, ANumberOfAnotherInsurerOrCentreOpensThePicker) {
   startRecord().type("Afiliado:", "2001");
   EXPECT_THAT(user.rows(),

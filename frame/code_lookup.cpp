@@ -54,7 +54,13 @@ CodeLookup::CodeLookup(LookupKnobs knobs)
 
 bool CodeLookup::show() {
   forget();
-  if (knobs_.code.empty() || failed(knobs_.table.find(knobs_.code))) return false;
+  if (knobs_.code.empty()) return false;
+  if (const Code code = knobs_.table.find(knobs_.code); failed(code)) {
+    if (code != Code::RecordNotFound) {
+      AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, knobs_.table.file.label());
+    }
+    return false;
+  }
   show(knobs_.table.name.get().str());
   return true;
 }
@@ -89,11 +95,8 @@ void CodeLookup::acceptTyped() {
   // patients share; but a record that is no longer there is looked for again.
   if (known() && stillThere()) return;
   if (knobs_.code.empty() || show()) return takeRecord();
-  if (lastError().code != Code::RecordNotFound) {
-    AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, knobs_.table.file.label());
-  } else if (pickFromList()) {
-    return takeRecord();
-  }
+  // A file that cannot be read has been named by show(), and its list would not be read either.
+  if (lastError().code == Code::RecordNotFound && pickFromList()) return takeRecord();
   entry.focus();
 }
 

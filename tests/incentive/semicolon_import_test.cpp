@@ -119,7 +119,8 @@ TEST_F(SemicolonImport, OneBadLineUndoesTheWholeFile) {
       {9, std::string(400, '9'), "campo 9 (Kt/v): \"99999999999999999999...\" no cabe en el campo"},
       {14, "31042022", "campo 14 (Fecha del Acceso Vascular): \"31042022\" no es una fecha"},
       {4, "132024", "campo 4 (Periodo): \"132024\" no es una fecha"},
-      {34, std::string(LineFile::kLongestLine, '1'), "Línea demasiado larga"},
+      {34, std::string(LineFile::kLongestLine, '1'),
+       "No se pudo leer el archivo marzo.txt|Línea demasiado larga"},
   };
   for (const auto& [field, text, message] : cases) {
     SCOPED_TRACE(message);

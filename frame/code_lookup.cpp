@@ -60,6 +60,7 @@ bool CodeLookup::show() {
 void CodeLookup::show(std::string knownName) {
   foundCode_ = knobs_.code;
   foundName_ = std::move(knownName);
+  foundAt_ = knobs_.table.file.position();
 }
 
 bool CodeLookup::known() const { return !knobs_.code.empty() && knobs_.code.get() == foundCode_; }
@@ -67,6 +68,13 @@ bool CodeLookup::known() const { return !knobs_.code.empty() && knobs_.code.get(
 void CodeLookup::forget() {
   foundCode_ = {};
   foundName_.clear();
+  foundAt_ = {};
+}
+
+// The record that the name was found for may have gone, or taken another code, since.
+bool CodeLookup::stillThere() {
+  if (foundAt_.empty()) return true;
+  return !failed(knobs_.table.file.reread(foundAt_)) && knobs_.table.code.get() == foundCode_;
 }
 
 void CodeLookup::lock() {
@@ -76,8 +84,8 @@ void CodeLookup::lock() {
 
 void CodeLookup::acceptTyped() {
   // Saving accepts every entry again, which must not reopen the list for a number that two
-  // patients share.
-  if (!knobs_.code.empty() && knobs_.code.get() == foundCode_) return;
+  // patients share; but a record that is no longer there is looked for again.
+  if (known() && stillThere()) return;
   if (knobs_.code.empty() || show()) return takeRecord();
   if (lastError().code != Code::RecordNotFound) {
     AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, knobs_.table.file.label());

@@ -180,7 +180,11 @@ void load(const Cell& cell, Ref field) {
     case Ref::Type::Short: return loadWhole<int16_t>(cell, field);
     case Ref::Type::Long: return loadWhole<int32_t>(cell, field);
     case Ref::Type::Real: field.as<double>() = realIn(cell); return;
-    case Ref::Type::Text: return field.as<TextValue>().assign(textIn(cell));
+    case Ref::Type::Text: {
+      const std::string_view text = textIn(cell);
+      auto& value = field.as<TextValue>();
+      return isUtf8(text) ? value.assign(text) : value.assign(validUtf8(text));
+    }
     case Ref::Type::Date:
       field.as<Date>() = Date::fromIso(clip(textIn(cell))).value_or(Date());
       return;

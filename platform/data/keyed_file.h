@@ -112,6 +112,12 @@ class KeyedFile : public File {
   Code next();
   Code previous();
 
+  // InvalidValue, "Registro `record`, campo X: why", when the current record as the file stores it
+  // holds in one of the fields `taken` a value that reading it changed or cut, as one that another
+  // program wrote may be. A text that is not UTF-8 is no misfit: it is read as Windows-1252.
+  // RecordNotFound when no record is current.
+  Code checkStored(const std::vector<Ref>& taken, int64_t record) const;
+
   // Empty when no record is current.
   Position position() const;
   // RecordNotFound when it has been deleted.

@@ -29,8 +29,7 @@ Code openForeign(Connection& connection, const Layout& layout, const std::string
 }
 
 Code refuse(const Layout::Column& column, int64_t record, const std::string& cause) {
-  return fail({Code::InvalidFile,
-               "Registro " + std::to_string(record) + ", campo " + column.label + ": " + cause});
+  return refuseValue(Code::InvalidFile, record, column.label, cause);
 }
 
 Code checkValues(const Layout& layout, const Row& row, int64_t record) {

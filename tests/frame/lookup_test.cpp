@@ -50,6 +50,22 @@ TEST_F(Lookup, AffiliateNumberIsTakenOnlyWhenOnePatientOfTheCentreHasIt) {
   EXPECT_TRUE(user.press("Seguir").finished());
 }
 
+TEST_F(Lookup, RecordThatGoesAfterItWasShownIsLookedForAgainOnSaving) {
+  for (const char* meanwhile : {"DELETE FROM Mutuales WHERE CodigoMutual = 27",
+                                "UPDATE Mutuales SET CodigoMutual = 28 WHERE NOMBRE = 'PAMI'"}) {
+    otherStation.run(
+        "DELETE FROM Mutuales; INSERT INTO Mutuales (CodigoMutual, NOMBRE) VALUES (27, 'PAMI')");
+    openOn(insurers());
+    EXPECT_EQ(user.type("Código:", "27").sees("Nombre Código:"), "PAMI");
+    otherStation.run(meanwhile);
+    EXPECT_EQ(user.press("Seguir").title(), "Coberturas") << meanwhile;
+    user.press("Salir");
+    EXPECT_EQ(user.focused(), "Código:");
+    EXPECT_FALSE(user.finished());
+    EXPECT_TRUE(user.close().finished());
+  }
+}
+
 TEST_F(Lookup, CentreLinesLeaveOutWhatIsMissing) {
   otherStation.run(
       "INSERT INTO Centros (Codigo, Direccion, Numero, Piso, CodPostal, Telefono) "

@@ -43,8 +43,10 @@ CodeLookup::CodeLookup(LookupKnobs knobs)
                "", [this] { return known() ? foundName_ : ""; }, knobs.nameWidth)
                .visibleWhen([this] { return known(); })),
       knobs_(std::move(knobs)) {
+  // What the prompt names, without the colon that leads to the entry.
   std::string prompt(trim(knobs_.prompt));
   std::erase(prompt, '&');
+  if (prompt.ends_with(':')) prompt.pop_back();
   entry.onAccept([this] { acceptTyped(); });
   button.name("Buscar " + prompt).tip("Buscar " + prompt);
   name.name("Nombre " + prompt);
@@ -52,7 +54,13 @@ CodeLookup::CodeLookup(LookupKnobs knobs)
 
 bool CodeLookup::show() {
   forget();
-  if (knobs_.code.empty() || failed(knobs_.table.find(knobs_.code))) return false;
+  if (knobs_.code.empty()) return false;
+  if (const Code code = knobs_.table.find(knobs_.code); failed(code)) {
+    if (code != Code::RecordNotFound) {
+      AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, knobs_.table.file.label());
+    }
+    return false;
+  }
   show(knobs_.table.name.get().str());
   return true;
 }
@@ -87,11 +95,8 @@ void CodeLookup::acceptTyped() {
   // patients share; but a record that is no longer there is looked for again.
   if (known() && stillThere()) return;
   if (knobs_.code.empty() || show()) return takeRecord();
-  if (lastError().code != Code::RecordNotFound) {
-    AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, knobs_.table.file.label());
-  } else if (pickFromList()) {
-    return takeRecord();
-  }
+  // A file that cannot be read has been named by show(), and its list would not be read either.
+  if (lastError().code == Code::RecordNotFound && pickFromList()) return takeRecord();
   entry.focus();
 }
 

@@ -58,7 +58,8 @@ class CodeLookup {
   // The three in a row, which a grid takes as one cell.
   Control control() const { return row({entry, button, name}); }
   // Looks up the code as it stands, after the procedure has set it. Opens no pick list and does not
-  // run onChange. False when the code is 0 or unknown.
+  // run onChange. False when the code is 0 or unknown, or when the file cannot be read, which the
+  // user is told.
   bool show();
   // The same for a code whose record the procedure has just read into the table's buffer by other
   // means. Never for a record that was not found: its name would stand as if it were there.

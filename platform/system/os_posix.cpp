@@ -79,15 +79,26 @@ std::error_code lock(const std::string& path, bool exclusive, intptr_t& handle) 
 
 void unlock(intptr_t handle) { close(static_cast<int>(handle)); }
 
-std::error_code spawn(const std::vector<std::string>& arguments) {
+std::error_code spawn(const std::vector<std::string>& arguments, std::chrono::milliseconds watch,
+                      int* status) {
   std::vector<char*> list;
   for (const std::string& argument : arguments) list.push_back(const_cast<char*>(argument.c_str()));
   list.push_back(nullptr);
   pid_t child;
   const int error = posix_spawnp(&child, list.front(), nullptr, nullptr, list.data(), environ);
+  if (error != 0) return {error, std::generic_category()};
+  const auto giveUp = std::chrono::steady_clock::now() + watch;
+  while (std::chrono::steady_clock::now() < giveUp) {
+    int ending = 0;
+    if (waitpid(child, &ending, WNOHANG) == child) {
+      if (status) *status = WIFEXITED(ending) ? WEXITSTATUS(ending) : 128 + WTERMSIG(ending);
+      return {};
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   // A child that nobody waits for stays in the process table.
-  if (error == 0) std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-  return {error, std::generic_category()};
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return {};
 }
 
 std::string textViewer() { return "xdg-open"; }

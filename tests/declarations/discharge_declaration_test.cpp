@@ -150,7 +150,7 @@ TEST_F(DischargeDeclaration, PatientNoLongerFoundAsDeclaredShowsNoNameAndIsLooke
   declare({kCano});
   otherStation.run("UPDATE Pacientes SET CodigoMutual = 2728 WHERE NroAfiliado = 1003");
   user.open(DECLARACIONBAJAS).press("Cambiar");
-  EXPECT_FALSE(user.shows("Nombre Afiliado:"));
+  EXPECT_FALSE(user.shows("Nombre Afiliado"));
   // Found by the number, the patient is taken as the patients' file has them now.
   user.type("Fecha:", "21/02/2024").press("Aceptar");
   EXPECT_THAT(stored("FECHA, CODIGOMUTUAL, NOMBRE"), ElementsAre("2024-02-21|2728|CANO, CARLA"));
@@ -158,7 +158,7 @@ TEST_F(DischargeDeclaration, PatientNoLongerFoundAsDeclaredShowsNoNameAndIsLooke
   // Gone from the file, the patient is asked for again on saving.
   otherStation.run("DELETE FROM Pacientes WHERE NroAfiliado = 1003");
   user.press("Cambiar");
-  EXPECT_FALSE(user.shows("Nombre Afiliado:"));
+  EXPECT_FALSE(user.shows("Nombre Afiliado"));
   user.type("Fecha:", "22/02/2024").press("Aceptar");
   EXPECT_EQ(user.title(), "Pacientes");
   EXPECT_EQ(user.press("Salir").focused(), "Afiliado:");
@@ -167,7 +167,7 @@ TEST_F(DischargeDeclaration, PatientNoLongerFoundAsDeclaredShowsNoNameAndIsLooke
 
   // And so is one who goes while the form is open.
   user.press("Cambiar").type("Afiliado:", "1001");
-  EXPECT_EQ(user.sees("Nombre Afiliado:"), "ACOSTA, ANA");
+  EXPECT_EQ(user.sees("Nombre Afiliado"), "ACOSTA, ANA");
   otherStation.run("DELETE FROM Pacientes WHERE NroAfiliado = 1001");
   EXPECT_EQ(user.press("Aceptar").title(), "Pacientes");
   user.press("Salir").press("Cancelar").answer("¿Desea guardar", "No");
@@ -189,9 +189,9 @@ TEST_F(DischargeDeclaration, PatientIsPickedAmongThoseOfTheCentre) {
   startAdding().type("Afiliado:", "1005");
   EXPECT_THAT(user.rows(), ElementsAre("27|1001|ACOSTA, ANA|Otro|A-1|DE ALTA|1"));
   EXPECT_EQ(user.list().columns[4].align, Align::Right);
-  EXPECT_EQ(user.sees("Nombre Cobertura:"), "PAMI");
+  EXPECT_EQ(user.sees("Nombre Cobertura"), "PAMI");
   user.tick("Solo de Alta", false).tick("Solo Autorizados", false);
-  user.press("Buscar Cobertura:").press("Salir");
+  user.press("Buscar Cobertura").press("Salir");
   EXPECT_THAT(user.rows(),
               ElementsAre(HasSubstr("ACOSTA"), "27|1003|CANO, CARLA|Hemodiális|A-3|BAJA|",
                           HasSubstr("DÍAZ")));
@@ -199,10 +199,10 @@ TEST_F(DischargeDeclaration, PatientIsPickedAmongThoseOfTheCentre) {
   EXPECT_EQ(user.focused(), "Afiliado:");
   EXPECT_EQ(user.sees("Afiliado:"), "1005");
 
-  user.press("Buscar Afiliado:").type("Cobertura:", "2728").press("Seleccionar");
-  EXPECT_EQ(user.sees("Nombre Afiliado:"), "BRAVO, BRUNO");
+  user.press("Buscar Afiliado").type("Cobertura:", "2728").press("Seleccionar");
+  EXPECT_EQ(user.sees("Nombre Afiliado"), "BRAVO, BRUNO");
   EXPECT_EQ(CTR5.CODIGOMUTUAL, 2728);
-  user.press("Buscar Afiliado:").press("Salir");
+  user.press("Buscar Afiliado").press("Salir");
   EXPECT_EQ(user.sees("Afiliado:"), "");
   EXPECT_EQ(CTR5.CODIGOMUTUAL, 0);
   EXPECT_EQ(CTR5.NOMBRE.str(), "");

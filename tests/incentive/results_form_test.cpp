@@ -89,11 +89,11 @@ TEST_F(ResultsForm, AChangeKeepsItsPatientAndMonthAndComputesKtvOnlyWhenTicked) 
       acceptable +
           ", UreaPre = 150, UreaPost = 60, TiempoDialisis = 4, PesoPre = 70, PesoPost = 68, KTV = 1.5, Bioquimico = 1051");
   user.open(BROWSEINC).press("Cambiar");
-  for (const char* fixed : {"Periodo:", "Fecha del Informe:", "Afiliado:", "Buscar Afiliado:"}) {
+  for (const char* fixed : {"Periodo:", "Fecha del Informe:", "Afiliado:", "Buscar Afiliado"}) {
     EXPECT_FALSE(user.canUse(fixed)) << fixed;
   }
-  EXPECT_EQ(user.sees("Nombre Afiliado:"), "ACUÑA, Ana");
-  EXPECT_EQ(user.sees("Nombre Bioquimico:"), "Dra. Quiroga");
+  EXPECT_EQ(user.sees("Nombre Afiliado"), "ACUÑA, Ana");
+  EXPECT_EQ(user.sees("Nombre Bioquimico"), "Dra. Quiroga");
   user.type("Urea Post Diálisis:", "50").press("Aceptar");
   EXPECT_EQ(stored("UreaPost, KTV"), "50|1.5");
 
@@ -111,7 +111,7 @@ TEST_F(ResultsForm, ANameInTheCodePageOfOlderProgramsShowsAsLettersAndIsKeptUnti
 
   user.open(BROWSEINC);
   EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("|1001|MUÑOZ, Eva")));
-  EXPECT_EQ(user.press("Cambiar").sees("Nombre Afiliado:"), "MUÑOZ, Eva");
+  EXPECT_EQ(user.press("Cambiar").sees("Nombre Afiliado"), "MUÑOZ, Eva");
   user.press("Aceptar");
   EXPECT_EQ(user.message(), "");
   EXPECT_EQ(user.title(), "DIÁLISIS - Integración de datos");
@@ -133,19 +133,19 @@ TEST_F(ResultsForm, ANumberOfAnotherInsurerOrCentreOpensThePicker) {
 
   user.type("Afiliado:", "3001").keys("cas").key(KeyCode::Enter);
   EXPECT_EQ(user.sees("Afiliado:"), "1003");
-  user.press("Buscar Afiliado:").press("Salir");
+  user.press("Buscar Afiliado").press("Salir");
   EXPECT_EQ(user.sees("Afiliado:"), "");
-  EXPECT_FALSE(user.shows("Nombre Afiliado:"));
+  EXPECT_FALSE(user.shows("Nombre Afiliado"));
   EXPECT_EQ(user.focused(), "Afiliado:");
 }
 
 TEST_F(ResultsForm, APatientWithALetterIsPickedOnceAndStoredWithout) {
   otherStation.run("UPDATE Pacientes SET Letra = 'B' WHERE NroAfiliado = 1002");
-  startRecord().press("Buscar Afiliado:").keys("ben").press("Seleccionar");
+  startRecord().press("Buscar Afiliado").keys("ben").press("Seleccionar");
   fillRequired().press("Aceptar");
   EXPECT_EQ(stored("NROAFILIADO, Letra, NOMBREPAC"), "1002||BENÍTEZ, Bruno");
   // A change looks its patient up as the record keeps it, without the letter.
-  EXPECT_FALSE(user.press("Cambiar").shows("Nombre Afiliado:"));
+  EXPECT_FALSE(user.press("Cambiar").shows("Nombre Afiliado"));
 }
 
 TEST_F(ResultsForm, APatientWhoIsGoneShowsNoNameAndIsAskedForAgainOnSaving) {
@@ -153,7 +153,7 @@ TEST_F(ResultsForm, APatientWhoIsGoneShowsNoNameAndIsAskedForAgainOnSaving) {
   otherStation.run("DELETE FROM Pacientes WHERE NroAfiliado = 1001");
   user.open(BROWSEINC).press("Cambiar");
   EXPECT_EQ(user.sees("Afiliado:"), "1001");
-  EXPECT_FALSE(user.shows("Nombre Afiliado:"));
+  EXPECT_FALSE(user.shows("Nombre Afiliado"));
   // The number of a change cannot be edited, so it is not looked up again either.
   user.type("Calcemia:", "9.5").press("Aceptar");
   EXPECT_EQ(stored("NROAFILIADO, NOMBREPAC, Calcemia"), "1001|ACUÑA, Ana|9.5");

@@ -41,8 +41,9 @@ void load(const Cell& cell, Ref field);
 bool holds(Ref field, const Cell& cell);
 
 // Why loading a cell that another program stored would change its value, in Spanish; empty when
-// the field takes it as it is: of the field's type, within its width, a text in UTF-8 and a date
-// of the calendar. Trailing blanks do not count. Looks at the field's type and width alone.
+// the field takes it as it is: of the field's type, a number that it holds exactly, within its
+// width, a text in UTF-8 and a date of the calendar. Trailing blanks do not count. Looks at the
+// field's type and width alone.
 std::string misfit(const Cell& cell, Ref field);
 
 }  // namespace dialisis

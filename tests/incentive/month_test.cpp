@@ -317,6 +317,22 @@ TEST_F(WholeMonth, RecoveryRefusesACopyWhoseValuesItsFieldsWouldChange) {
   }
 }
 
+TEST_F(WholeMonth, RecoveryTakesOnlyWhatItChecked) {
+  exportAndDeleteMarch();
+  const std::pair<const char*, const char*> misfits[] = {
+      {"NOMBREPAC = CAST(X'4D55D14F5A' AS TEXT)", "campo NOMBREPAC: el texto no está en UTF-8"},
+      {"Hemoglobina = 12.345", "campo Hemoglobina: tiene más de 2 decimales"},
+  };
+  for (const auto& [change, misfit] : misfits) {
+    SCOPED_TRACE(change);
+    recover(kMarchFile);
+    otherStation.run("UPDATE TEMPRLAB SET " + std::string(change) + " WHERE NROAFILIADO = 1002");
+    user.answer("periodo: 03/2024", "Si")
+        .dismiss(std::string("EL PROCESO ABORTARÁ|Registro 2, ") + misfit);
+    EXPECT_EQ(results().size(), 2u);
+  }
+}
+
 TEST_F(WholeMonth, RecoveryStoppedByItsLastRecordAddsNone) {
   exportAndDeleteMarch();
   for (const char* foreign : {"CodigoCentro = 7", "CodigoCentro = 105, CodigoMutual = 12"}) {

@@ -65,6 +65,8 @@ FIGURES = [
      "TransportDeclarations/reference", [("under", 5000)]),
     ("SINTRA rebuild, 20,000 entries", "SintraRebuild/ours", "SintraRebuild/reference",
      [("ratio", 2)]),
+    ("SINTRA line of 1.5 MB / short lines", "SintraLongLine/ours", "SintraLongLine/reference",
+     [("ratio", 2)]),
     ("Billing transfer, 100,000 lines", "InvoiceTransfer/ours", "InvoiceTransfer/reference",
      [("ratio", 2)]),
     ("  its peak, MB", "InvoiceTransfer/ours:peak_MB", None, [("under", 200)]),

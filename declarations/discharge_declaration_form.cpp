@@ -109,9 +109,9 @@ Control DeclarationForm::layout() {
 
 void DeclarationForm::showRecord() {
   CTR5.Centro = GLO.Cuenta;
-  // A patient who has since changed insurer or number stays as declared, and is not looked for
-  // again on saving.
-  patient_.show(readDeclaredPatient() ? PAC.NOMBRE.str() : CTR5.NOMBRE.str());
+  // A patient who is no longer found as declared shows no name, and saving looks the number up
+  // again.
+  if (readDeclaredPatient()) patient_.show(PAC.NOMBRE.str());
   reason_.show();
   if (const Detail* detail = wantedDetail()) detail_.prompt(detail->prompt);
 }
@@ -121,6 +121,8 @@ void DeclarationForm::refreshCopies() {
   if (readDeclaredPatient()) {
     takePatient();
     patient_.show(PAC.NOMBRE.str());
+  } else {
+    patient_.forget();
   }
   composeReason();
 }

@@ -43,8 +43,10 @@ CodeLookup::CodeLookup(LookupKnobs knobs)
                "", [this] { return known() ? foundName_ : ""; }, knobs.nameWidth)
                .visibleWhen([this] { return known(); })),
       knobs_(std::move(knobs)) {
+  // What the prompt names, without the colon that leads to the entry.
   std::string prompt(trim(knobs_.prompt));
   std::erase(prompt, '&');
+  if (prompt.ends_with(':')) prompt.pop_back();
   entry.onAccept([this] { acceptTyped(); });
   button.name("Buscar " + prompt).tip("Buscar " + prompt);
   name.name("Nombre " + prompt);
@@ -52,7 +54,13 @@ CodeLookup::CodeLookup(LookupKnobs knobs)
 
 bool CodeLookup::show() {
   forget();
-  if (knobs_.code.empty() || failed(knobs_.table.find(knobs_.code))) return false;
+  if (knobs_.code.empty()) return false;
+  if (const Code code = knobs_.table.find(knobs_.code); failed(code)) {
+    if (code != Code::RecordNotFound) {
+      AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, knobs_.table.file.label());
+    }
+    return false;
+  }
   show(knobs_.table.name.get().str());
   return true;
 }
@@ -60,6 +68,7 @@ bool CodeLookup::show() {
 void CodeLookup::show(std::string knownName) {
   foundCode_ = knobs_.code;
   foundName_ = std::move(knownName);
+  foundAt_ = knobs_.table.file.position();
 }
 
 bool CodeLookup::known() const { return !knobs_.code.empty() && knobs_.code.get() == foundCode_; }
@@ -67,6 +76,13 @@ bool CodeLookup::known() const { return !knobs_.code.empty() && knobs_.code.get(
 void CodeLookup::forget() {
   foundCode_ = {};
   foundName_.clear();
+  foundAt_ = {};
+}
+
+// The record that the name was found for may have gone, or taken another code, since.
+bool CodeLookup::stillThere() {
+  if (foundAt_.empty()) return true;
+  return !failed(knobs_.table.file.reread(foundAt_)) && knobs_.table.code.get() == foundCode_;
 }
 
 void CodeLookup::lock() {
@@ -76,14 +92,11 @@ void CodeLookup::lock() {
 
 void CodeLookup::acceptTyped() {
   // Saving accepts every entry again, which must not reopen the list for a number that two
-  // patients share.
-  if (!knobs_.code.empty() && knobs_.code.get() == foundCode_) return;
+  // patients share; but a record that is no longer there is looked for again.
+  if (known() && stillThere()) return;
   if (knobs_.code.empty() || show()) return takeRecord();
-  if (lastError().code != Code::RecordNotFound) {
-    AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, knobs_.table.file.label());
-  } else if (pickFromList()) {
-    return takeRecord();
-  }
+  // A file that cannot be read has been named by show(), and its list would not be read either.
+  if (lastError().code == Code::RecordNotFound && pickFromList()) return takeRecord();
   entry.focus();
 }
 

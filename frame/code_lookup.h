@@ -49,6 +49,7 @@ struct LookupKnobs {
 };
 
 // A typed code that the table lacks opens the pick list; without a choice the focus stays on it.
+// Accepting the entry again, as a save does, finds out a record that has gone since it was shown.
 class CodeLookup {
  public:
   explicit CodeLookup(LookupKnobs knobs);
@@ -57,9 +58,11 @@ class CodeLookup {
   // The three in a row, which a grid takes as one cell.
   Control control() const { return row({entry, button, name}); }
   // Looks up the code as it stands, after the procedure has set it. Opens no pick list and does not
-  // run onChange. False when the code is 0 or unknown.
+  // run onChange. False when the code is 0 or unknown, or when the file cannot be read, which the
+  // user is told.
   bool show();
-  // The same for a code whose name the procedure already has.
+  // The same for a code whose record the procedure has just read into the table's buffer by other
+  // means. Never for a record that was not found: its name would stand as if it were there.
   void show(std::string knownName);
   // Blanks the name. The code is looked up anew when its entry is next accepted.
   void forget();
@@ -73,6 +76,7 @@ class CodeLookup {
 
  private:
   bool known() const;
+  bool stillThere();
   void acceptTyped();
   void pickByButton();
   bool pickFromList();
@@ -82,6 +86,7 @@ class CodeLookup {
   // The name stands only while the code is the one that it was found for.
   Value foundCode_;
   std::string foundName_;
+  Position foundAt_;
 };
 
 }  // namespace dialisis

@@ -111,9 +111,13 @@ void Form::accept() {
   VCRRequest = 0;
 }
 
-// Saves as "Aceptar" does, so that nothing that it would refuse is written by moving on.
+// Saves as "Aceptar" does, so that nothing that it would refuse is written by moving on. A record
+// that the user left as it was goes straight to the saving step, which writes nothing: a value
+// that it was stored with (by an import, or by another program) must not keep the user from
+// moving on.
 void Form::saveAndMove(int command) {
   VCRRequest = command;
+  if (!isInsert() && !isChanged()) return save();
   accept();
 }
 

@@ -30,7 +30,8 @@ class Form : public Procedure {
 
   bool isInsert() const { return request == REQ_AGREGAR; }
   // The form's own checks, which "Aceptar" and the toolbar's save-and-move commands run before
-  // accepting every field again. False stays.
+  // accepting every field again; a move from a change that changed nothing runs neither. False
+  // stays.
   Condition checks;
   // After the record was replaced by another station's, or a field was put back with Ctrl+'.
   Action onRecordReplaced;

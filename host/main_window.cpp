@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "platform/desktop/icons.h"
 #include "platform/desktop/plain_label.h"
@@ -39,6 +40,13 @@ MainWindow::MainWindow(const Session& session)
   QGuiApplication::setApplicationDisplayName("Diálisis");
   setWindowIcon(programIcon());
   setContextMenuPolicy(Qt::NoContextMenu);
+  // Named as its title bar reads, also while no window gives it a title.
+  const auto nameAfterTitle = [this](const QString& title) {
+    const QString program = QGuiApplication::applicationDisplayName();
+    setAccessibleName(title.isEmpty() ? program : title + " — " + program);
+  };
+  connect(this, &QWidget::windowTitleChanged, this, nameAfterTitle);
+  nameAfterTitle(windowTitle());
   setCentralWidget(&desktop_);
   addMenus(session.menus);
   addToolbar();
@@ -104,7 +112,12 @@ void MainWindow::follow(const Scene& scene) {
   for (QMenu* menu : menus_) menu->menuAction()->setEnabled(scene.procedures == 0);
   for (const auto& [number, action] : commands_) {
     action->setEnabled(scene.toolbar[number].enabled);
-    action->setToolTip(plainTip(qt(scene.toolbar[number].tip)));
+    const QString tip = qt(scene.toolbar[number].tip);
+    action->setToolTip(plainTip(tip));
+    // Without the tooltip's markup, which a screen reader would read out.
+    for (QObject* shown : action->associatedObjects()) {
+      if (auto* button = qobject_cast<QToolButton*>(shown)) setTip(*button, tip);
+    }
   }
   if (scene.halted) {
     stopProcedures();

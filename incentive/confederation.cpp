@@ -24,10 +24,7 @@ bool isComplete(const IncRecord& record) {
          !record.FECHA.empty();
 }
 
-Failure addToExportTable(const FieldCopier& copier) {
-  copier.copy();
-  const Code code = TEMPRLAB.add();
-  if (!failed(code)) return {};
+std::string cannotAdd(Code code) {
   return "Error al agregar registro en temporal de Exportación..." +
          std::to_string(static_cast<int>(code));
 }
@@ -83,11 +80,19 @@ void exportToConfederation(Procedure& window, const Month& month) {
   }
   TEMPRLAB.clear();
   const FieldCopier copier = exportedFields(PAM5.fields(), PAM51.fields());
+  // What another program left in a field is never sent changed, nor taken as blank to skip it.
+  const std::vector<Ref> taken = copier.sources();
+  int64_t record = 0;
   bool exported = false;
   const auto add = [&]() -> Failure {
+    if (failed(PROVLAB.checkStored(taken, ++record))) {
+      return cannotAdd(lastError().code) + "|" + lastError().message;
+    }
     if (!isComplete(PAM5)) return {};
     exported = true;
-    return addToExportTable(copier);
+    copier.copy();
+    const Code code = TEMPRLAB.add();
+    return failed(code) ? Failure(cannotAdd(code)) : Failure();
   };
   if (!processAndCommit(window, transaction, month.filter(), add)) return;
   if (!exported) return message("PERIODO DE EXPORTACIÓN NO HALLADO...Archivo NO generado");

@@ -9,6 +9,7 @@
 #include "platform/dictionary/work_files.h"
 #include "platform/system/disk.h"
 #include "platform/system/download.h"
+#include "platform/system/spreadsheet.h"
 
 namespace dialisis {
 namespace {
@@ -25,7 +26,9 @@ Code fetchWorkbook() {
   if (const Code code = updateServerUrl("/actualizaciones/" + kWorkbook, url); failed(code)) {
     return code;
   }
-  return download(url, joinPath(GLO.PathArchivos, kWorkbook), [](int64_t, int64_t) { yield(); });
+  // A page of the server's or a file cut short would otherwise take the place of a good copy.
+  return download(
+      url, joinPath(GLO.PathArchivos, kWorkbook), [](int64_t, int64_t) { yield(); }, checkWorkbook);
 }
 
 // Of the patient and month in PAM5.
@@ -125,7 +128,7 @@ void FixedWidthImport::addRecords() {
 }
 
 Fault FixedWidthImport::pass(const LineStep& step) {
-  return firstFault(InterfaseInc55, [&](const ImportLine& line) {
+  return firstFault(InterfaseInc55, path_, [&](const ImportLine& line) {
     const Fault fault = readFixedWidthIdentity(line, period_, insurer_);
     return fault ? fault : step(line);
   });

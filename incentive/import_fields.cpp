@@ -41,14 +41,14 @@ std::optional<Date> readDate(std::string_view text, bool withDay) {
 
 }  // namespace
 
-Fault firstFault(LineFile& file, const LineStep& step) {
+Fault firstFault(LineFile& copy, std::string_view chosen, const LineStep& step) {
   Fault fault;
   int64_t number = 0;
-  const Code code = forEachLine(file, [&](const std::string& text) {
+  const Code code = forEachLine(copy, [&](const std::string& text) {
     fault = step({clip(text), ++number});
     return fault ? Code::InvalidValue : Code::Ok;
   });
-  return failed(code) && !fault ? readFault(file) : fault;
+  return failed(code) && !fault ? readFault(chosen) : fault;
 }
 
 Fault ImportField::read(std::string_view text, int impliedPlaces) const {
@@ -90,8 +90,10 @@ Fault takePatientName(std::string_view missing) {
   return std::nullopt;
 }
 
-std::string readFault(const File& file) {
-  return "No se pudo leer el archivo " + file.label() + "|" + lastError().describe();
+std::string readFault(const File& file) { return readFault(file.label()); }
+
+std::string readFault(std::string_view name) {
+  return "No se pudo leer el archivo " + std::string(name) + "|" + lastError().describe();
 }
 
 }  // namespace dialisis

@@ -23,8 +23,9 @@ struct ImportLine {
 };
 using LineStep = std::function<Fault(const ImportLine&)>;
 
-// Takes `step` with each line of an open file, until it finds a fault or a read fails.
-Fault firstFault(LineFile& file, const LineStep& step);
+// Takes `step` with each line of an open work copy, until it finds a fault or a read fails. A read
+// fault names `chosen`, the user's file that was copied: the work copy is not theirs.
+Fault firstFault(LineFile& copy, std::string_view chosen, const LineStep& step);
 
 struct ImportField {
   enum Form {
@@ -58,5 +59,6 @@ Fault takePatientName(std::string_view missing);
 
 // After a failed read of that file.
 std::string readFault(const File& file);
+std::string readFault(std::string_view name);
 
 }  // namespace dialisis

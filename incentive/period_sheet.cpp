@@ -61,11 +61,18 @@ const FieldColumn kFieldColumns[] = {
 PeriodSheet::PeriodSheet() {
   for (const FieldColumn& column : kFieldColumns) {
     sheet_.columns.push_back({column.heading, column.picture});
+    taken_.push_back(column.field);
   }
   sheet_.columns.push_back({"Tipo Acceso Vascular", "@s25"});
+  taken_.push_back(PAM5.TipoAccesoVascular);
 }
 
 void PeriodSheet::addRow() {
+  if (refused_) return;
+  if (failed(PROVLAB.checkStored(taken_, std::ssize(sheet_.rows) + 1))) {
+    refused_ = lastError();
+    return;
+  }
   std::vector<Value>& row = sheet_.rows.emplace_back();
   for (const FieldColumn& column : kFieldColumns) row.push_back(column.field);
   row.push_back(accessText());
@@ -76,7 +83,8 @@ void PeriodSheet::write(const Month& month, std::string title) {
   const std::string path = exchangePath("Pami", "Inc" + std::to_string(month.cobertura) +
                                                     std::to_string(month.periodo.month()) +
                                                     std::to_string(month.periodo.year()) + ".xlsx");
-  if (failed(EcRptExport(sheet_, path))) reportFailure("Error al generar la planilla " + path);
+  const Code code = refused_ ? fail(*refused_) : EcRptExport(sheet_, path);
+  if (failed(code)) reportFailure("Error al generar la planilla " + path);
 }
 
 const char* accessText() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "incentive/month.h"
 #include "platform/system/spreadsheet.h"
@@ -12,13 +14,16 @@ class PeriodSheet {
  public:
   PeriodSheet();
 
-  // From the record in PAM5.
+  // From the record in PAM5. A record holding a value that its field cannot hold, which another
+  // program may have left, is not taken, and the sheet is then refused.
   void addRow();
-  // Into PAMI's exchange folder. A failure is shown.
+  // Into PAMI's exchange folder. A failure, or a record refused, is shown.
   void write(const Month& month, std::string title);
 
  private:
   Spreadsheet sheet_;
+  std::vector<Ref> taken_;
+  std::optional<Error> refused_;
 };
 
 // The name of PAM5.TipoAccesoVascular.

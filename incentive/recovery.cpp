@@ -114,8 +114,10 @@ void Recovery::addRecords(Date period) {
     transaction.rollBack();
     message(std::move(text));
   };
-  // Another station may have exported into the table while the question was open.
+  // Another station may have exported into the table while the question was open, or another
+  // program changed it. Having read it, the transaction keeps it as it is until the records are in.
   if (Date now; failed(readPeriod(now)) || now != period) return refuse(kNotAnExport);
+  if (failed(TEMPRLAB.checkForeign(TEMPRLAB.physicalName()))) return reportFailure(kNotAnExport);
 
   const FieldCopier copier = exportedFields(PAM51.fields(), PAM5.fields());
   const ReadAhead ahead(TEMPRLAB);

@@ -106,7 +106,7 @@ void ResultsForm::open() {
   } else {
     lockIdentity();
   }
-  if (!patient_.show()) patient_.show(PAM5.NOMBREPAC.str());
+  patient_.show();
   biochemist_.show();
   if (!PAM5.Periodo.empty()) patient_.entry.focus();
 }

@@ -92,7 +92,7 @@ void SemicolonImport::addRecords() {
     return abort("Error al loguear Tablas para efectivizar el proceso solicitado... abortando");
   }
   bool addFailed = false;
-  const Fault fault = firstFault(Padron1, [&](const ImportLine& line) -> Fault {
+  const Fault fault = firstFault(Padron1, path_, [&](const ImportLine& line) -> Fault {
     if (!line.text.empty()) {
       if (const Fault wrongLine = readSemicolonLine(line, scope_)) return wrongLine;
       addFailed = failed(PROVLAB.add());

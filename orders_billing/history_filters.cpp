@@ -10,7 +10,7 @@ namespace dialisis {
 namespace {
 
 Control periodEntry(Date& period) {
-  const Control calendar = button("...", [&period] { period = CALENDARIO({}); });
+  const Control calendar = button("...", [&period] { period = CALENDARIO({}); }).name("Calendario");
   const auto onDoubleClick = [calendar](const Input& input) {
     if (input.key == KeyCode::DoubleClick) calendar.press();
     return input.key == KeyCode::DoubleClick;

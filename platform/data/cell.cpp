@@ -96,6 +96,16 @@ bool isFiniteNumber(const Cell& cell) {
   return real ? std::isfinite(*real) : std::holds_alternative<int64_t>(cell);
 }
 
+// A whole number beyond 2^53 that a double would round.
+std::string realMisfit(const Cell& cell) {
+  if (!isFiniteNumber(cell)) return "no es un número";
+  const auto* whole = std::get_if<int64_t>(&cell);
+  if (!whole) return {};
+  const double real = static_cast<double>(*whole);
+  if (real < 0x1p63 && static_cast<int64_t>(real) == *whole) return {};
+  return "el número " + std::to_string(*whole) + " no cabe";
+}
+
 std::string decimalMisfit(const Cell& cell, const DecimalValue& field) {
   if (!isFiniteNumber(cell)) return "no es un número";
   const int64_t scaled = scaledIn(cell, field.places());
@@ -110,6 +120,7 @@ std::string decimalMisfit(const Cell& cell, const DecimalValue& field) {
 std::string textMisfit(const Cell& cell, int width) {
   const auto* text = std::get_if<std::string>(&cell);
   if (!text) return "no es un texto";
+  if (hasLoneSurrogate(*text)) return "el texto tiene un carácter UTF-16 incompleto";
   if (!isUtf8(*text)) return "el texto no está en UTF-8";
   if (length(clip(*text)) > width) return "tiene más de " + std::to_string(width) + " caracteres";
   return {};
@@ -180,7 +191,11 @@ void load(const Cell& cell, Ref field) {
     case Ref::Type::Short: return loadWhole<int16_t>(cell, field);
     case Ref::Type::Long: return loadWhole<int32_t>(cell, field);
     case Ref::Type::Real: field.as<double>() = realIn(cell); return;
-    case Ref::Type::Text: return field.as<TextValue>().assign(textIn(cell));
+    case Ref::Type::Text: {
+      const std::string_view text = textIn(cell);
+      auto& value = field.as<TextValue>();
+      return isUtf8(text) ? value.assign(text) : value.assign(validUtf8(text));
+    }
     case Ref::Type::Date:
       field.as<Date>() = Date::fromIso(clip(textIn(cell))).value_or(Date());
       return;
@@ -200,7 +215,7 @@ std::string misfit(const Cell& cell, Ref field) {
     case Ref::Type::Byte: return wholeMisfit(cell, 0, UINT8_MAX);
     case Ref::Type::Short: return wholeMisfit(cell, INT16_MIN, INT16_MAX);
     case Ref::Type::Long: return wholeMisfit(cell, INT32_MIN, INT32_MAX);
-    case Ref::Type::Real: return isFiniteNumber(cell) ? "" : "no es un número";
+    case Ref::Type::Real: return realMisfit(cell);
     case Ref::Type::Decimal: return decimalMisfit(cell, field.as<DecimalValue>());
     case Ref::Type::Date: return dateMisfit(cell);
     case Ref::Type::Text: return textMisfit(cell, field.as<TextValue>().width());

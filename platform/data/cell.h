@@ -34,13 +34,16 @@ Cell cellOf(Ref field);
 // What a field of this type would be stored as if it held `value`, without rounding or cutting.
 Cell cellOf(const Value& value, Ref::Type type);
 
+// A text that is not UTF-8 is read as Windows-1252, as older programs of the centres wrote it, so
+// that whatever shows or sends it has letters; what the program writes back is UTF-8.
 void load(const Cell& cell, Ref field);
 // Whether the field is as loading the cell would leave it.
 bool holds(Ref field, const Cell& cell);
 
 // Why loading a cell that another program stored would change its value, in Spanish; empty when
-// the field takes it as it is: of the field's type, within its width, a text in UTF-8 and a date
-// of the calendar. Trailing blanks do not count. Looks at the field's type and width alone.
+// the field takes it as it is: of the field's type, a number that it holds exactly, within its
+// width, a text in UTF-8 and a date of the calendar. Trailing blanks do not count. Looks at the
+// field's type and width alone.
 std::string misfit(const Cell& cell, Ref field);
 
 }  // namespace dialisis

@@ -6,6 +6,7 @@
 
 #include "platform/data/fault_vfs.h"
 #include "platform/data/spanish_order.h"
+#include "platform/values/text.h"
 
 namespace dialisis {
 namespace {
@@ -60,7 +61,16 @@ void sortKeyFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
   sqlite3_result_text64(context, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-void readCell(sqlite3_value* value, Cell& cell) {
+// SQLite's own conversion would quietly take a lone surrogate and the character after it for a
+// pair.
+void readUtf16(sqlite3_value* value, Cell& cell) {
+  const auto* units = static_cast<const char16_t*>(sqlite3_value_text16(value));
+  const auto count = static_cast<size_t>(sqlite3_value_bytes16(value)) / 2;
+  cell = units ? fromUtf16({units, count}) : std::string();
+}
+
+void readCell(sqlite3_value* value, Cell& cell, bool textInUtf16) {
+  if (textInUtf16 && sqlite3_value_type(value) == SQLITE_TEXT) return readUtf16(value, cell);
   switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER: cell = int64_t{sqlite3_value_int64(value)}; break;
     case SQLITE_FLOAT: cell = sqlite3_value_double(value); break;
@@ -142,6 +152,12 @@ void Connection::rollBack() {
 
 bool Connection::inTransaction() const { return !sqlite3_get_autocommit(db_); }
 
+bool Connection::textInUtf16() {
+  const Statement statement = prepare("PRAGMA encoding");
+  Query encoding(statement);
+  return !failed(encoding.next()) && encoding.text(0).starts_with("UTF-16");
+}
+
 Query::~Query() { sqlite3_reset(statement_); }
 
 Query& Query::bind(int64_t whole) {
@@ -193,11 +209,13 @@ std::string Query::text(int column) const {
   return std::string(textOf(sqlite3_column_value(statement_, column)));
 }
 
-void Query::read(Row& row) const {
+void Query::read(Row& row, bool textInUtf16) const {
   row.id = whole(0);
   row.cells.resize(sqlite3_column_count(statement_) - 1);
   int column = 0;
-  for (Cell& cell : row.cells) readCell(sqlite3_column_value(statement_, ++column), cell);
+  for (Cell& cell : row.cells) {
+    readCell(sqlite3_column_value(statement_, ++column), cell, textInUtf16);
+  }
 }
 
 int64_t Query::rowsChanged() const { return sqlite3_changes64(sqlite3_db_handle(statement_)); }

@@ -43,6 +43,8 @@ class Connection {
   Code end(Code outcome);
   void rollBack();
   bool inTransaction() const;
+  // Whether the file keeps its texts in UTF-16, as one that another program made may.
+  bool textInUtf16();
 
   // Without a deadline, each statement waits a short while for other stations.
   void setDeadline(std::optional<Deadline> deadline) { deadline_ = deadline; }
@@ -78,8 +80,9 @@ class Query {
 
   int64_t whole(int column) const;
   std::string text(int column) const;
-  // The first column is the id.
-  void read(Row& row) const;
+  // The first column is the id. From a file whose texts are in UTF-16, `textInUtf16` reads each as
+  // fromUtf16() converts it.
+  void read(Row& row, bool textInUtf16 = false) const;
 
   int64_t rowsChanged() const;
   int64_t idAdded() const;

@@ -42,4 +42,7 @@ struct KeyedFile::State {
   size_t firstBlock = 0;
 };
 
+// Refuses a record for a value that a field cannot hold: "Registro N, campo X: why".
+Code refuseValue(Code code, int64_t record, std::string_view label, const std::string& cause);
+
 }  // namespace dialisis

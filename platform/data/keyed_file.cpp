@@ -29,6 +29,12 @@ Code readOn(KeyedFile::State& state, bool forward) {
   return state.read(state.pass ? *state.pass : passAlong(state, nullptr), forward);
 }
 
+std::string storedMisfit(const Cell& cell, Ref field) {
+  const auto* text = std::get_if<std::string>(&cell);
+  if (!text || field.type() != Ref::Type::Text || isUtf8(*text)) return misfit(cell, field);
+  return misfit(validUtf8(*text), field);
+}
+
 }  // namespace
 
 const std::vector<KeyedFile*>& keyedFiles() { return declaredFiles(); }
@@ -112,6 +118,26 @@ void KeyedFile::start(const Key& key, const std::vector<Value>& values) {
 Code KeyedFile::next() { return readOn(*state_, true); }
 
 Code KeyedFile::previous() { return readOn(*state_, false); }
+
+Code refuseValue(Code code, int64_t record, std::string_view label, const std::string& cause) {
+  return fail({code, "Registro " + std::to_string(record) + ", campo " + std::string(label) + ": " +
+                         cause});
+}
+
+Code KeyedFile::checkStored(const std::vector<Ref>& taken, int64_t record) const {
+  if (!state_->current.exists()) return fail(Code::RecordNotFound);
+  const std::vector<Cell>& cells = state_->current.row().cells;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const Field& field = fields()[i];
+    if (std::ranges::none_of(taken, [&](Ref ref) { return ref.sameVariable(field.variable); })) {
+      continue;
+    }
+    if (const std::string cause = storedMisfit(cells[i], field.variable); !cause.empty()) {
+      return refuseValue(Code::InvalidValue, record, field.label, cause);
+    }
+  }
+  return succeed();
+}
 
 Position KeyedFile::position() const {
   if (!state_->current.exists()) return {};

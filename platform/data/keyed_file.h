@@ -112,6 +112,12 @@ class KeyedFile : public File {
   Code next();
   Code previous();
 
+  // InvalidValue, "Registro `record`, campo X: why", when the current record as the file stores it
+  // holds in one of the fields `taken` a value that reading it changed or cut, as one that another
+  // program wrote may be. A text that is not UTF-8 is no misfit: it is read as Windows-1252.
+  // RecordNotFound when no record is current.
+  Code checkStored(const std::vector<Ref>& taken, int64_t record) const;
+
   // Empty when no record is current.
   Position position() const;
   // RecordNotFound when it has been deleted.
@@ -142,7 +148,8 @@ class KeyedFile : public File {
   // only once it is whole. The file may be open or closed.
   Code copyTo(std::string_view path);
   // Whether a file that someone else made is a sound file of this kind: InvalidFile when not.
-  // Changes nothing, and needs the file neither open nor closed.
+  // Changes nothing, and needs the file neither open nor closed. Reads a copy made beside this
+  // file's own, so that nothing is left beside `path`, whatever its journal mode.
   Code checkForeign(std::string_view path) const;
   // Checks `path` likewise and then makes a copy of its records this file's data file. AccessDenied
   // while the file is open at any station. Any failure leaves the old file as it was.

@@ -18,19 +18,35 @@ Code checkPages(Connection& connection) {
   return check.text(0) == "ok" ? Code::Ok : fail(Code::InvalidFile);
 }
 
+// Reading a database through SQLite may leave files beside it, those of write-ahead mode, and
+// another program may change it meanwhile. So the file is read from a copy of ours, beside `near`,
+// settled first into the state that its own journal or log gives it.
+Code copyForeign(const std::string& path, std::string_view near, SideFile& copy) {
+  if (!fileExists(path)) return fail(Code::FileNotFound);
+  if (const Code code = copy.make(near); failed(code)) return code;
+  if (const Code code = copy.copyDatabase(path); failed(code)) return code;
+  Connection settling;
+  Code code = settling.open(copy.path(), Connection::Existing);
+  if (!failed(code)) {
+    code = settling.run("SELECT count(*) FROM sqlite_schema; PRAGMA journal_mode = DELETE");
+  }
+  return code == Code::AccessDenied || code == Code::FileSystem ? code : succeed();
+}
+
 // Its keys do not matter, since only its records will be taken, nor do columns that it has
 // besides the fields.
-Code openForeign(Connection& connection, const Layout& layout, const std::string& path) {
-  if (!fileExists(path)) return fail(Code::FileNotFound);
-  if (const Code code = connection.open(path, Connection::Foreign); failed(code)) return code;
+Code openForeign(Connection& connection, const Layout& layout, const std::string& path,
+                 std::string_view near, SideFile& copy) {
+  if (const Code code = copyForeign(path, near, copy); failed(code)) return code;
+  if (const Code code = connection.open(copy.path(), Connection::Foreign); failed(code))
+    return code;
   const Code code = inspect(connection, layout, path, true);
   if (code == Code::FileNotFound) return fail(Code::InvalidFile);
   return failed(code) && code != Code::KeysNeedRebuilding ? code : checkPages(connection);
 }
 
 Code refuse(const Layout::Column& column, int64_t record, const std::string& cause) {
-  return fail({Code::InvalidFile,
-               "Registro " + std::to_string(record) + ", campo " + column.label + ": " + cause});
+  return refuseValue(Code::InvalidFile, record, column.label, cause);
 }
 
 Code checkValues(const Layout& layout, const Row& row, int64_t record) {
@@ -70,11 +86,12 @@ Code refuseTooLarge(Connection& connection, const Layout& layout, int64_t lastId
 template <class Each>
 Code forEachRecord(Table& from, const Layout& layout, bool fromOutside, Each each) {
   Query rows = from.query("SELECT @row FROM @table NOT INDEXED ORDER BY rowid");
+  const bool textInUtf16 = fromOutside && from.connection().textInUtf16();
   Row row;
   Code code;
   int64_t record = 1;
   for (; !failed(code = rows.next()); ++record) {
-    rows.read(row);
+    rows.read(row, textInUtf16);
     if (fromOutside && failed(code = checkValues(layout, row, record))) return code;
     if (failed(code = each(row))) return code;
   }
@@ -93,9 +110,12 @@ Code copyRows(Table& from, Table& to, const Layout& layout, bool fromOutside) {
 
 Code writeCopy(const Layout& layout, const std::string& sourcePath, const std::string& newPath,
                bool fromOutside) {
+  SideFile copy;
   Connection source, target;
   Table from(source, layout), to(target, layout);
-  if (const Code code = openForeign(source, layout, sourcePath); failed(code)) return code;
+  const Code opened = fromOutside ? openForeign(source, layout, sourcePath, newPath, copy)
+                                  : source.open(sourcePath, Connection::Foreign);
+  if (failed(opened)) return opened;
   if (const Code code = target.open(newPath, Connection::Create); failed(code)) return code;
   // The new file counts only once it is whole and synced, so it needs no journal on the disk.
   if (const Code code = target.run("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF");
@@ -169,9 +189,10 @@ Code KeyedFile::copyTo(std::string_view path) {
 
 Code KeyedFile::checkForeign(std::string_view path) const {
   const Layout& layout = *state_->layout();
+  SideFile copy;
   Connection connection;
   Table table(connection, layout);
-  Code code = openForeign(connection, layout, resolvePath(path));
+  Code code = openForeign(connection, layout, resolvePath(path), resolvePath(physicalName()), copy);
   if (!failed(code)) code = forEachRecord(table, layout, true, [](const Row&) { return Code::Ok; });
   return failed(code) ? code : succeed();
 }

@@ -35,4 +35,10 @@ void FieldCopier::copy() const {
   }
 }
 
+std::vector<Ref> FieldCopier::sources() const {
+  std::vector<Ref> fields;
+  for (const auto& [from, to] : pairs_) fields.push_back(from);
+  return fields;
+}
+
 }  // namespace dialisis

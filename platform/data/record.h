@@ -30,6 +30,8 @@ class FieldCopier {
   FieldCopier(const Fields& from, const Fields& to,
               const std::vector<std::string_view>& except = {});
   void copy() const;
+  // The fields that it copies from.
+  std::vector<Ref> sources() const;
 
  private:
   std::vector<std::pair<Ref, Ref>> pairs_;

@@ -100,6 +100,17 @@ void ChildWindow::setTitle(const QString& title) {
   update();
 }
 
+bool ChildWindow::blocksOthers() const {
+  if (alert_) return true;
+  // Raising a window puts it last.
+  for (const QObject* sibling : parent()->children()) {
+    if (sibling == this) return false;
+    const auto* window = dynamic_cast<const ChildWindow*>(sibling);
+    if (window && window->isVisible()) return true;
+  }
+  return false;
+}
+
 void ChildWindow::open(std::optional<QPoint> place) {
   closeBox_->setVisible(bool(onClose));
   ensurePolished();

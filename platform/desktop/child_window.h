@@ -24,6 +24,12 @@ class ChildWindow : public QWidget {
   // A blank one leaves the title bar empty, as a plain message has it.
   void setTitle(const QString& title);
   const QString& title() const { return title_; }
+  // A message, which a screen reader announces with its text, taken from the accessible
+  // description. It blocks its procedure until it is answered.
+  void setAlert() { alert_ = true; }
+  bool isAlert() const { return alert_; }
+  // Nothing under it takes input until it closes: it is an alert, or another window lies under it.
+  bool blocksOthers() const;
   // At the content's size hint; centred when there is no place.
   void open(std::optional<QPoint> place = {});
   void toggleMaximised();
@@ -72,6 +78,7 @@ class ChildWindow : public QWidget {
   QSize contentSize_{0, 0};
   // Where it would stand in an area large enough, unless maximised.
   QRect wanted_;
+  bool alert_ = false;
   bool centred_ = true;
   bool maximised_ = false;
   std::optional<Drag> drag_;

@@ -1,5 +1,3 @@
-#include <QAbstractItemView>
-#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +77,7 @@ class ButtonDrawer : public ClickedDrawer<QPushButton> {
     if (isDay()) return setRole(self, view().style == Style::Flat ? "flat" : "marked");
     if (!isTool()) return setRole(self, roleOf(view().style, ""));
     setRole(self, "tool");
-    if (view().tip.empty()) self.setToolTip(plainTip(qt(view().name)));
+    if (view().tip.empty()) setTip(self, qt(view().name));
   }
 };
 
@@ -151,55 +149,9 @@ class Combo : public QComboBox {
   void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 };
 
-// As a screen reader finds a drop list: named by its prompt, its choice as its value, and its items
-// under it. Qt's own names it by its choice.
-class DropListAccessible : public QAccessibleWidget {
- public:
-  explicit DropListAccessible(Combo* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
-
-  static QAccessibleInterface* make(const QString&, QObject* object) {
-    auto* combo = dynamic_cast<Combo*>(object);
-    return combo ? new DropListAccessible(combo) : nullptr;
-  }
-
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return widget()->accessibleName();
-    if (kind == QAccessible::Value) return combo().currentText();
-    return QAccessibleWidget::text(kind);
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.expandable = true;
-    state.expanded = combo().view()->isVisible();
-    return state;
-  }
-
-  int childCount() const override { return 1; }
-  QAccessibleInterface* child(int index) const override {
-    return index == 0 ? QAccessible::queryAccessibleInterface(combo().view()) : nullptr;
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return child && child->object() == combo().view() ? 0 : -1;
-  }
-
-  QStringList actionNames() const override {
-    return QAccessibleWidget::actionNames() << showMenuAction();
-  }
-  void doAction(const QString& action) override {
-    if (action == showMenuAction() || action == pressAction()) return combo().showPopup();
-    QAccessibleWidget::doAction(action);
-  }
-
- private:
-  QComboBox& combo() const { return *static_cast<QComboBox*>(widget()); }
-};
-
 class DropListDrawer : public DrawerOf<Combo> {
  public:
   DropListDrawer(const ControlView& view, Send send) : DrawerOf(view, std::move(send)) {
-    static const bool described = (QAccessible::installFactory(&DropListAccessible::make), true);
-    static_cast<void>(described);
     self.setSizeAdjustPolicy(QComboBox::AdjustToContents);
     self.setMinimumContentsLength(std::min(view.width, kShortField));
     self.setMaxVisibleItems(16);

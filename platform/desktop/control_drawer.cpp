@@ -39,8 +39,11 @@ void ControlDrawer::update(const ControlView& view, Focus focus) {
   focus_ = focus;
   if (prompt_) setPrompt(*prompt_, qt(view.prompt).trimmed());
   if (unit_) unit_->setText(qt(view.unit).trimmed());
-  if (widget_->accessibleName() != qt(view.name)) widget_->setAccessibleName(qt(view.name));
-  widget_->setToolTip(plainTip(qt(view.tip)));
+  // Each change is announced.
+  if (const QString name = spokenName(); widget_->accessibleName() != name) {
+    widget_->setAccessibleName(name);
+  }
+  setTip(*widget_, qt(view.tip));
   draw();
   // Which tab's page is seen is for its sheet to say.
   if (view.kind == ControlKind::Tab) return widget_->setEnabled(view.enabled);
@@ -50,6 +53,8 @@ void ControlDrawer::update(const ControlView& view, Focus focus) {
     part->setVisible(view.visible);
   }
 }
+
+QString ControlDrawer::spokenName() const { return qt(view().name); }
 
 bool ControlDrawer::accessKey(const QKeyEvent& key) {
   return isAccessKey(key, view().prompt) && send({.kind = Input::Focus});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,8 @@ class ControlDrawer : public QObject {
   ControlDrawer(const ControlView& view, Send send, QWidget* widget, Labels labels = WithPrompt);
 
   virtual void draw() {}
+  // What a screen reader calls it.
+  virtual QString spokenName() const;
   Focus focus() const { return focus_; }
   // Fills in Input::control.
   bool send(Input input) const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/desktop/accessible.h"
 #include "platform/desktop/child_window.h"
 #include "platform/desktop/icons.h"
 #include "platform/windows/runtime.h"
@@ -27,6 +28,7 @@ Desktop::Desktop(std::function<void(const Scene&)> onScene)
             {[this] { return layerInFront(); },
              [this](auto& key) { return layerInFront() && shown_.back().drawer->key(key); }}),
       beeps_(drawn_->beeps) {
+  describeToScreenReaders();
   sinceDrawn_.start();
   drawTimer_.setSingleShot(true);
   drawTimer_.callOnTimeout(this, &Desktop::draw);

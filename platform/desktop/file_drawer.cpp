@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 
@@ -36,6 +37,14 @@ class Chooser : public QFileDialog {
     if (start.isFile()) selectFile(start.fileName());
     setSidebarUrls({QUrl("file:"), QUrl::fromLocalFile(QDir::homePath()),
                     QUrl::fromLocalFile(QDir::currentPath())});
+    // Qt leaves its drop lists without their prompts, and a screen reader would name them by the
+    // folder and the filter.
+    for (const auto& [list, prompt] :
+         {std::pair{"lookInCombo", LookIn}, {"fileTypeCombo", FileType}}) {
+      if (auto* combo = findChild<QComboBox*>(list)) {
+        combo->setAccessibleName(labelText(prompt).remove('&'));
+      }
+    }
   }
 
   QSize sizeHint() const override { return {760, 440}; }
@@ -52,6 +61,8 @@ class FileDrawer : public Drawer {
       stage_.send({.kind = Input::Answer, .text = QDir::toNativeSeparators(path).toStdString()});
     });
     window_.setTitle(qt(view.title));
+    // Qt's dialog inside the window would otherwise be a dialog without a name.
+    chooser_->setAccessibleName(qt(view.title).trimmed());
     window_.onClose = [this] { chooser_->reject(); };
     window_.open();
   }

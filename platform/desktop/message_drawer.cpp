@@ -24,7 +24,8 @@ class MessageDrawer : public Drawer {
         current_(view.defaultButton),
         window_(stage_.area, makeContent(), ChildWindow::FitsContent) {
     window_.setTitle(qt(view.title));
-    window_.setAccessibleDescription(qt(view.text));
+    window_.setAccessibleDescription(qt(view.text).trimmed());
+    window_.setAlert();
     // As Esc, it answers only where a button would.
     if (view.escapeButton >= 0) window_.onClose = [this] { stage_.send({.kind = Input::Close}); };
     window_.open();

@@ -39,6 +39,29 @@ void PagesView::setZoom(int zoom) {
 
 int PagesView::percentage() const { return qRound(100 * pixelsPerMillimetre() / kActualSize); }
 
+QString PagesView::pageText() const {
+  if (document_->pages.empty()) return {};
+  std::vector<const Mark*> texts;
+  for (const Mark& mark : document_->pages[page_]) {
+    if (mark.kind == Mark::Kind::Text && !QString::fromStdString(mark.text).trimmed().isEmpty()) {
+      texts.push_back(&mark);
+    }
+  }
+  // Texts whose baselines come to the same half millimetre stand on one line.
+  std::ranges::stable_sort(texts, [](const Mark* a, const Mark* b) {
+    return qRound(a->baseline() * 2) != qRound(b->baseline() * 2) ? a->baseline() < b->baseline()
+                                                                  : a->place.x < b->place.x;
+  });
+  QString text;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) {
+      text += qRound(texts[i]->baseline() * 2) == qRound(texts[i - 1]->baseline() * 2) ? " " : "\n";
+    }
+    text += QString::fromStdString(texts[i]->text).trimmed();
+  }
+  return text;
+}
+
 double PagesView::pixelsPerMillimetre() const {
   if (zoom_ > 0) return kActualSize * zoom_ / 100;
   const QSize room = (viewport()->size() - QSize(2 * kGap, 2 * kGap)).expandedTo({kGap, kGap});

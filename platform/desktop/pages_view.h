@@ -24,6 +24,8 @@ class PagesView : public QAbstractScrollArea {
   void setZoom(int zoom);
   // The percentage that the zoom comes to.
   int percentage() const;
+  // The texts of the page in sight, line by line, as a screen reader reads them.
+  QString pageText() const;
 
   QSize sizeHint() const override { return {1180, 900}; }
 

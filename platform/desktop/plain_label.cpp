@@ -1,5 +1,8 @@
 #include "platform/desktop/plain_label.h"
 
+#include <QPainter>
+
+#include "platform/desktop/metrics.h"
 #include "platform/desktop/texts.h"
 
 namespace dialisis {
@@ -16,6 +19,25 @@ QSize PlainLabel::sizeHint() const {
   const QRect room(0, 0, widthOf(wrapAt_, *this), QWIDGETSIZE_MAX);
   const QSize size = fontMetrics().boundingRect(room, Qt::TextWordWrap, text()).size();
   return size.grownBy(contentsMargins()) + QSize(2, 0);
+}
+
+QSize Readout::sizeHint() const {
+  const QSize text = QLabel::sizeHint();
+  const int width = characters_ ? fieldWidth(characters_, *this) : text.width() + 2 * kInset;
+  return {std::min(width, fieldWidth(kLongestField, *this)), std::max(kFieldHeight, text.height())};
+}
+
+QSize Readout::minimumSizeHint() const {
+  return sizeHint().boundedTo({fieldWidth(kShortField, *this), QWIDGETSIZE_MAX});
+}
+
+void Readout::paintEvent(QPaintEvent*) {
+  const QRect room = rect().adjusted(kInset, 0, -kInset, 0);
+  QStringList lines = text().split('\n');
+  for (QString& line : lines) line = fontMetrics().elidedText(line, Qt::ElideRight, room.width());
+  const QString shown = lines.join('\n');
+  QPainter(this).drawText(room, alignment(), shown);
+  if (shown != text()) setToolTip(plainTip(text()));
 }
 
 }  // namespace dialisis

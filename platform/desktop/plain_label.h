@@ -18,4 +18,21 @@ class PlainLabel : public QLabel {
   const int wrapAt_;
 };
 
+// A field's value on one line, in the room of so many characters, or its own for 0. It cuts its
+// text short rather than push the layout; the tooltip then has it whole.
+class Readout : public PlainLabel {
+ public:
+  explicit Readout(int characters) : characters_(characters) {}
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  static constexpr int kInset = 5;
+  const int characters_;
+};
+
 }  // namespace dialisis

@@ -117,6 +117,8 @@ class PreviewDrawer : public Drawer {
   QPushButton* addButton(const std::string& caption, const char* tip,
                          const std::function<void()>& action) {
     auto* button = new QPushButton(qt(caption));
+    // Not the blank that keeps the caption off its icon.
+    button->setAccessibleName(qt(caption).remove('&').trimmed());
     button->setToolTip(tip);
     // The arrows stay with the pages after a click.
     button->setFocusPolicy(Qt::TabFocus);

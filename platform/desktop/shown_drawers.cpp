@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QPainter>
@@ -34,36 +35,12 @@ class LabelDrawer : public DrawerOf<PlainLabel> {
       if (view().width) self.setMinimumWidth(widthOf(view().width, self));
     }
   }
-};
 
-// Cuts its text short rather than push the layout; the tooltip then has it whole.
-class Readout : public PlainLabel {
- public:
-  explicit Readout(int characters) : characters_(characters) {}
-
-  QSize sizeHint() const override {
-    const QSize text = QLabel::sizeHint();
-    const int width = characters_ ? fieldWidth(characters_, *this) : text.width() + 2 * kInset;
-    return {std::min(width, fieldWidth(kLongestField, *this)),
-            std::max(kFieldHeight, text.height())};
+  // Its caption, since that is what the screen shows; the name given only stands while it is blank.
+  QString spokenName() const override {
+    const QString caption = qt(view().caption).trimmed();
+    return caption.isEmpty() ? qt(view().name) : caption;
   }
-  QSize minimumSizeHint() const override {
-    return sizeHint().boundedTo({fieldWidth(kShortField, *this), QWIDGETSIZE_MAX});
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    const QRect room = rect().adjusted(kInset, 0, -kInset, 0);
-    QStringList lines = text().split('\n');
-    for (QString& line : lines) line = fontMetrics().elidedText(line, Qt::ElideRight, room.width());
-    const QString shown = lines.join('\n');
-    QPainter(this).drawText(room, alignment(), shown);
-    if (shown != text()) setToolTip(plainTip(text()));
-  }
-
- private:
-  static constexpr int kInset = 5;
-  const int characters_;
 };
 
 class DisplayDrawer : public DrawerOf<Readout> {
@@ -75,8 +52,11 @@ class DisplayDrawer : public DrawerOf<Readout> {
   void draw() override {
     setRole(self, roleOf(view().style, "display"));
     self.setAlignment(alignmentOf(view().align));
+    const QString before = self.text();
     self.setText(qt(view().text));
-    self.setAccessibleDescription(self.text());
+    if (self.text() == before || !QAccessible::isActive()) return;
+    QAccessibleTextUpdateEvent changed(&self, 0, before, self.text());
+    QAccessible::updateAccessibility(&changed);
   }
 };
 

@@ -10,6 +10,14 @@ QString plainTip(const QString& text) {
   return "<p style='white-space:pre'>" + text.trimmed().toHtmlEscaped() + "</p>";
 }
 
+void setTip(QWidget& widget, const QString& text) {
+  widget.setToolTip(plainTip(text));
+  // Each change is announced.
+  if (widget.accessibleDescription() != text.trimmed()) {
+    widget.setAccessibleDescription(text.trimmed());
+  }
+}
+
 bool isAccessKey(const QKeyEvent& key, const std::string& caption) {
   const QString marked = qt(caption).remove("&&");
   const qsizetype letter = marked.indexOf('&') + 1;

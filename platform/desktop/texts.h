@@ -13,6 +13,9 @@ inline QString qt(const std::string& text) { return QString::fromStdString(text)
 
 // Qt guesses whether a tooltip is markup; this one is shown as it stands.
 QString plainTip(const QString& text);
+// Shows it as a plain tooltip, and gives it to a screen reader as the description without the
+// markup that would be read out.
+void setTip(QWidget& widget, const QString& text);
 
 // Whether the key is the letter that "&" marks in `caption`, whatever the modifiers.
 bool isAccessKey(const QKeyEvent& key, const std::string& caption);

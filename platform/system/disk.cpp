@@ -38,11 +38,20 @@ fs::path marksFolderOf(const fs::path& file) { return file.parent_path() / ".en-
 
 constexpr std::string_view kJournalEnd = "-journal";
 constexpr std::string_view kSideFileStart = ".nuevo-";
+constexpr std::string_view kMarkEnd = ".en-uso";
+constexpr std::string_view kLogEnd = "-wal";
+// What SQLite may keep beside a database: its journal, or its write-ahead log and the index of it.
+constexpr std::string_view kCompanionEnds[] = {kJournalEnd, kLogEnd, "-shm"};
 
 fs::path journalOf(fs::path database) { return database += kJournalEnd; }
 
 // Beside the side file rather than among the marks, so that a folder without marks keeps none.
-fs::path markOf(fs::path sideFile) { return sideFile += ".en-uso"; }
+fs::path markOf(fs::path sideFile) { return sideFile += kMarkEnd; }
+
+void removeWithCompanions(const fs::path& database) {
+  removeIfThere(database);
+  for (const std::string_view end : kCompanionEnds) removeIfThere(fs::path(database) += end);
+}
 
 // Random, since several stations may be writing in the folder.
 fs::path newPathBeside(const fs::path& file) {
@@ -51,11 +60,14 @@ fs::path newPathBeside(const fs::path& file) {
          (std::string(kSideFileStart) + std::to_string(uint64_t{random()} << 32 | random()));
 }
 
-// The side file that a name in a folder belongs to, when it is one or its journal.
+// The side file that a name in a folder belongs to, when it is one, a companion or its mark.
 std::optional<fs::path> sideFileNamed(const fs::path& path) {
   std::string name = path.filename().string();
   if (!name.starts_with(kSideFileStart)) return {};
-  if (name.ends_with(kJournalEnd)) name.resize(name.size() - kJournalEnd.size());
+  for (const std::string_view end : kCompanionEnds) {
+    if (name.ends_with(end)) name.resize(name.size() - end.size());
+  }
+  if (name.ends_with(kMarkEnd)) name.resize(name.size() - kMarkEnd.size());
   const std::string_view number = std::string_view(name).substr(kSideFileStart.size());
   if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
     return {};
@@ -63,7 +75,8 @@ std::optional<fs::path> sideFileNamed(const fs::path& path) {
 }
 
 // A station makes a side file only once it holds the mark, and removes the mark only after the
-// file, so a side file whose mark nobody holds was left by a station that is gone.
+// file, so a side file whose mark nobody holds was left by a station that is gone; and so was a
+// mark that nobody holds, alone.
 void sweepFolder(const fs::path& folder) {
   std::set<fs::path> sideFiles;
   std::error_code answer;
@@ -74,8 +87,7 @@ void sweepFolder(const fs::path& folder) {
   for (const fs::path& sideFile : sideFiles) {
     intptr_t mark = -1;
     if (os::lock(markOf(sideFile).string(), true, mark)) continue;
-    removeIfThere(sideFile);
-    removeIfThere(journalOf(sideFile));
+    removeWithCompanions(sideFile);
     removeIfThere(markOf(sideFile));
     os::unlock(mark);
   }
@@ -156,10 +168,22 @@ Code SideFile::make(std::string_view beside) {
   return succeed();
 }
 
+Code SideFile::copyDatabase(std::string_view source) {
+  const fs::path from = resolvePath(source);
+  if (const Code code = copyBytes(from.string(), path_); failed(code)) return code;
+  // The index of a log is made again from the log.
+  for (const std::string_view end : {kJournalEnd, kLogEnd}) {
+    const fs::path companion = fs::path(from) += end;
+    if (!present(companion)) continue;
+    if (const Code code = copyBytes(companion.string(), path_ + std::string(end)); failed(code))
+      return code;
+  }
+  return succeed();
+}
+
 void SideFile::discard() {
   if (path_.empty()) return;
-  removeIfThere(path_);
-  removeIfThere(journalOf(path_));
+  removeWithCompanions(path_);
   removeIfThere(markOf(path_));
   os::unlock(std::exchange(mark_, -1));
   path_.clear();

@@ -42,8 +42,9 @@ Code replaceFile(std::string_view target, const std::function<Code(const std::st
 Code copyFile(std::string_view source, std::string_view target);
 
 // A new file beside another, under a name of its own, for what counts only once it replaces a file
-// or has been read. Until this goes no sweep at any station removes it; then it goes too, with its
-// journal, unless it was renamed. The mark that shows it in use lies beside it and goes with it.
+// or has been read. Until this goes no sweep at any station removes it; then it goes too, with what
+// SQLite keeps beside it, unless it was renamed. The mark that shows it in use lies beside it and
+// goes with it.
 class SideFile {
  public:
   SideFile() = default;
@@ -53,6 +54,10 @@ class SideFile {
 
   // Takes the name, and leaves the file itself to be made. Fails when the folder cannot be written.
   Code make(std::string_view beside);
+  // Once made: the file becomes a copy of the database `source`, byte for byte, with the journal or
+  // the write-ahead log that lies beside it, so that the copy can be read without touching
+  // `source`.
+  Code copyDatabase(std::string_view source);
   // Empty until made.
   const std::string& path() const { return path_; }
   void discard();
@@ -63,7 +68,8 @@ class SideFile {
 };
 
 // Removes the side files that a killed process or a power cut left in `folder`, and in the folders
-// in it when `andBelow`: those that no station holds. A folder that cannot be read is left alone.
+// in it when `andBelow`: those that no station holds, with what lies beside them, and the marks
+// that nobody holds. A folder that cannot be read is left alone.
 void sweepSideFiles(std::string_view folder, bool andBelow = false);
 
 // Marks a file as in use, for every station, while it lives; a killed process leaves no mark. The

@@ -98,8 +98,12 @@ Code updateServerUrl(std::string_view file, std::string& url) {
   return succeed();
 }
 
-Code download(const std::string& url, std::string_view target, const DownloadProgress& progress) {
-  return replaceFile(target, [&](const std::string& path) { return fetch(url, path, progress); });
+Code download(const std::string& url, std::string_view target, const DownloadProgress& progress,
+              const DownloadCheck& check) {
+  return replaceFile(target, [&](const std::string& path) {
+    const Code code = fetch(url, path, progress);
+    return failed(code) || !check ? code : check(path);
+  });
 }
 
 Code download(const std::string& url, const SideFile& into, const DownloadProgress& progress) {

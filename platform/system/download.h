@@ -18,11 +18,14 @@ Code updateServerUrl(std::string_view file, std::string& url);
 // In bytes; `total` is 0 while it is unknown.
 using DownloadProgress = std::function<void(int64_t received, int64_t total)>;
 
+// Given the path of what arrived, fails when that is not what was asked for.
+using DownloadCheck = std::function<Code(std::string_view path)>;
+
 // Fetches an http or https address whole, through replaceFile: any failure leaves the old target as
-// it was. FileNotFound when the server has no such file. `progress` is called on this thread, about
-// once a second even while nothing arrives.
+// it was, and so does a file that `check` refuses. FileNotFound when the server has no such file.
+// `progress` is called on this thread, about once a second even while nothing arrives.
 Code download(const std::string& url, std::string_view target,
-              const DownloadProgress& progress = {});
+              const DownloadProgress& progress = {}, const DownloadCheck& check = {});
 // The same into a side file made for it, which is to be read before it goes: nothing is replaced.
 Code download(const std::string& url, const SideFile& into, const DownloadProgress& progress = {});
 

@@ -2,6 +2,7 @@
 // resolved ones.
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <string>
 #include <system_error>
@@ -22,8 +23,10 @@ std::error_code makeHiddenFolder(const std::string& path);
 std::error_code lock(const std::string& path, bool exclusive, intptr_t& handle);
 void unlock(intptr_t handle);
 
-// The first argument names the program. Does not wait for it.
-std::error_code spawn(const std::vector<std::string>& arguments);
+// The first argument names the program. Waits for it only up to `watch`: when it ends within that
+// time its exit status goes to `status`, which is otherwise left alone.
+std::error_code spawn(const std::vector<std::string>& arguments,
+                      std::chrono::milliseconds watch = {}, int* status = nullptr);
 // The program that shows a text file given as its argument.
 std::string textViewer();
 std::string executablePath();

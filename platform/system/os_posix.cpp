@@ -17,6 +17,12 @@ namespace {
 
 std::error_code answerOf(int result) { return {result < 0 ? errno : 0, std::generic_category()}; }
 
+bool stillNamed(int file, const std::string& path) {
+  struct stat held, named;
+  return fstat(file, &held) == 0 && stat(path.c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 }  // namespace
 
 std::tm localTime(std::time_t instant) {
@@ -45,33 +51,54 @@ std::error_code makeHiddenFolder(const std::string& path) {
 }
 
 // flock belongs to the open file, not to the process, so two holders in one process conflict too.
+// A sweep may remove a lock file that nobody holds between its opening and its locking here; the
+// lock is then taken again on the file that the name now has. A few times only, since some shares
+// make up the numbers that tell files apart.
 std::error_code lock(const std::string& path, bool exclusive, intptr_t& handle) {
-  int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (file < 0) {
-    const std::error_code refusal = answerOf(file);
-    file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return refusal;
+  constexpr int kTries = 3;
+  for (int tries = 1;; ++tries) {
+    int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0) {
+      const std::error_code refusal = answerOf(file);
+      file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (file < 0) return refusal;
+    }
+    const std::error_code answer = answerOf(flock(file, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB));
+    if (!answer && tries < kTries && !stillNamed(file, path)) {
+      close(file);
+      continue;
+    }
+    if (answer) {
+      close(file);
+    } else {
+      handle = file;
+    }
+    return answer;
   }
-  const std::error_code answer = answerOf(flock(file, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB));
-  if (answer) {
-    close(file);
-  } else {
-    handle = file;
-  }
-  return answer;
 }
 
 void unlock(intptr_t handle) { close(static_cast<int>(handle)); }
 
-std::error_code spawn(const std::vector<std::string>& arguments) {
+std::error_code spawn(const std::vector<std::string>& arguments, std::chrono::milliseconds watch,
+                      int* status) {
   std::vector<char*> list;
   for (const std::string& argument : arguments) list.push_back(const_cast<char*>(argument.c_str()));
   list.push_back(nullptr);
   pid_t child;
   const int error = posix_spawnp(&child, list.front(), nullptr, nullptr, list.data(), environ);
+  if (error != 0) return {error, std::generic_category()};
+  const auto giveUp = std::chrono::steady_clock::now() + watch;
+  while (std::chrono::steady_clock::now() < giveUp) {
+    int ending = 0;
+    if (waitpid(child, &ending, WNOHANG) == child) {
+      if (status) *status = WIFEXITED(ending) ? WEXITSTATUS(ending) : 128 + WTERMSIG(ending);
+      return {};
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   // A child that nobody waits for stays in the process table.
-  if (error == 0) std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-  return {error, std::generic_category()};
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return {};
 }
 
 std::string textViewer() { return "xdg-open"; }

@@ -10,21 +10,32 @@ namespace {
 
 std::function<Code(const Command&)> substitute;
 
+// The system's opener looks for a program for the file and hands it over, which takes a moment;
+// one that is still at work by then has found one.
+constexpr std::chrono::seconds kOpenerAnswers{2};
+
 }  // namespace
 
-Code startProgram(Command command) {
+Code startProgram(Command command, std::chrono::milliseconds watch) {
   if (command.empty()) return fail(Code::FileNotFound);
   std::string& program = command.front();
   if (program != baseName(program)) program = resolvePath(program);
   if (substitute) return substitute(command);
-  const std::error_code answer = os::spawn(command);
+  int status = 0;
+  const std::error_code answer = os::spawn(command, watch, &status);
   if (answer) return failBecause("No se pudo iniciar " + program, answer.value());
+  if (status != 0) return failBecause(program + " terminó con un error", status);
   return succeed();
 }
 
 Code viewTextFile(std::string_view path) {
   if (!fileExists(path)) return fail(Code::FileNotFound);
-  return startProgram({os::textViewer(), resolvePath(path)});
+  const std::string shown = resolvePath(path);
+  if (failed(startProgram({os::textViewer(), shown}, kOpenerAnswers))) {
+    return failBecause("No hay en esta estación un programa que muestre el archivo " + shown,
+                       lastError().driverCode);
+  }
+  return succeed();
 }
 
 void setProgramStarter(std::function<Code(const Command&)> starter) {

@@ -1,6 +1,7 @@
 // Other programs. They get a list of arguments, and no shell ever sees it.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,9 +21,11 @@ inline const std::string kProgramFiles = "*.*";
 // The program, by its path in any case or by a name that the system finds, and then its arguments.
 using Command = std::vector<std::string>;
 
-// Fails when it cannot start; does not wait for it to end.
-Code startProgram(Command command);
-// Starts the system's viewer with the file's absolute path as its only argument.
+// Fails when it cannot start. It waits for the program only up to `watch`, and fails too when the
+// program ends within that time with a status other than 0.
+Code startProgram(Command command, std::chrono::milliseconds watch = {});
+// Starts the system's viewer with the file's absolute path as its only argument. Fails, naming the
+// file, when the viewer says at once that it cannot show it: a station may have no program for it.
 Code viewTextFile(std::string_view path);
 
 // For tests: `starter` is called in place of starting anything. Null puts the real one back.

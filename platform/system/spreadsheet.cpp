@@ -1,8 +1,11 @@
 #include "platform/system/spreadsheet.h"
 
+#include <minizip/unzip.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <memory>
+#include <set>
 
 #include "platform/system/disk.h"
 #include "platform/system/faults.h"
@@ -77,6 +80,16 @@ lxw_error writeSheet(lxw_workbook* book, const Spreadsheet& spreadsheet) {
   return error;
 }
 
+// Reads the current entry of the archive to its end, which checks its CRC too.
+bool readsWhole(unzFile archive) {
+  if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
+  char block[1 << 14];
+  int read;
+  while ((read = unzReadCurrentFile(archive, block, sizeof block)) > 0) {
+  }
+  return unzCloseCurrentFile(archive) == UNZ_OK && read == 0;
+}
+
 lxw_error writeBook(const Spreadsheet& spreadsheet, const std::string& path) {
   if (diskWriteMustFail()) return LXW_ERROR_ZIP_FILE_OPERATION;
   lxw_workbook* book = workbook_new(path.c_str());
@@ -94,6 +107,29 @@ Code EcRptExport(const Spreadsheet& spreadsheet, std::string_view path) {
     const lxw_error error = writeBook(spreadsheet, fresh);
     return error ? failBecause("No se pudo escribir en el disco", error) : succeed();
   });
+}
+
+Code checkWorkbook(std::string_view path) {
+  const auto notOne = [] {
+    return fail({Code::InvalidFile, "El archivo no es un libro de Excel (.xlsx)"});
+  };
+  const std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen64(resolvePath(path).c_str()),
+                                                        unzClose);
+  if (!archive) return notOne();
+  std::set<std::string> parts;
+  for (int at = unzGoToFirstFile(archive.get()); at != UNZ_END_OF_LIST_OF_FILE;
+       at = unzGoToNextFile(archive.get())) {
+    char name[256];
+    if (at != UNZ_OK ||
+        unzGetCurrentFileInfo64(archive.get(), nullptr, name, sizeof name, nullptr, 0, nullptr,
+                                0) != UNZ_OK ||
+        !readsWhole(archive.get())) {
+      return notOne();
+    }
+    parts.insert(name);
+  }
+  if (!parts.contains("[Content_Types].xml") || !parts.contains("xl/workbook.xml")) return notOne();
+  return succeed();
 }
 
 }  // namespace dialisis

@@ -29,4 +29,8 @@ struct Spreadsheet {
 // its numbers through the C locale, whose LC_NUMERIC must be "C".
 Code EcRptExport(const Spreadsheet& spreadsheet, std::string_view path);
 
+// Succeeds when the file opens as a workbook: a zip archive that holds the parts of one, each of
+// its entries whole. InvalidFile otherwise.
+Code checkWorkbook(std::string_view path);
+
 }  // namespace dialisis

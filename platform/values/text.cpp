@@ -41,7 +41,7 @@ std::string_view skip(std::string_view text, int count) {
   return text;
 }
 
-// Up to U+FFFF, which covers the code page.
+// Any code point, surrogates included: those make bytes that are not UTF-8.
 void appendUtf8(std::string& text, char32_t character) {
   if (character < 0x80) {
     text += static_cast<char>(character);
@@ -49,12 +49,19 @@ void appendUtf8(std::string& text, char32_t character) {
   }
   if (character < 0x800) {
     text += static_cast<char>(0xC0 | character >> 6);
-  } else {
+  } else if (character < 0x10000) {
     text += static_cast<char>(0xE0 | character >> 12);
+    text += static_cast<char>(0x80 | (character >> 6 & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | character >> 18);
+    text += static_cast<char>(0x80 | (character >> 12 & 0x3F));
     text += static_cast<char>(0x80 | (character >> 6 & 0x3F));
   }
   text += static_cast<char>(0x80 | (character & 0x3F));
 }
+
+bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
 char windows1252Byte(char32_t character) {
   if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
@@ -132,6 +139,29 @@ std::string fromWindows1252(std::string_view bytes) {
     appendUtf8(text, byte >= 0x80 && byte < 0xA0 ? kWindows1252[byte - 0x80] : byte);
   }
   return text;
+}
+
+std::string fromUtf16(std::u16string_view units) {
+  std::string text;
+  text.reserve(units.size());
+  for (size_t i = 0; i < units.size(); ++i) {
+    char32_t character = units[i];
+    if (isHighSurrogate(character) && i + 1 < units.size() && isLowSurrogate(units[i + 1])) {
+      character = 0x10000 + ((character - 0xD800) << 10) + (units[++i] - 0xDC00);
+    }
+    appendUtf8(text, character);
+  }
+  return text;
+}
+
+bool hasLoneSurrogate(std::string_view bytes) {
+  for (size_t i = 0; i + 2 < bytes.size(); ++i) {
+    const auto byte = [&](size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    if (byte(i) == 0xED && byte(i + 1) >= 0xA0 && byte(i + 1) <= 0xBF &&
+        (byte(i + 2) & 0xC0) == 0x80)
+      return true;
+  }
+  return false;
 }
 
 std::string validUtf8(std::string_view bytes) {

@@ -30,6 +30,10 @@ std::string toWindows1252(std::string_view text);
 // UTF-8 kept as it is, and each byte that is not UTF-8 read as Windows-1252, the code page that
 // other programs most often write.
 std::string validUtf8(std::string_view bytes);
+// Exactly: a lone surrogate, which UTF-8 cannot hold, keeps the three bytes that would encode it,
+// so that the result is not UTF-8 and hasLoneSurrogate() tells why.
+std::string fromUtf16(std::u16string_view units);
+bool hasLoneSurrogate(std::string_view bytes);
 
 // What Text<N> and Memo<N> have in common: at most width() characters, no trailing blanks.
 class TextValue {

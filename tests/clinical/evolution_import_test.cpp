@@ -2,7 +2,9 @@
 
 #include "platform/dictionary/histories.h"
 #include "platform/system/faults.h"
+#include "platform/system/os.h"
 #include "platform/system/programs.h"
+#include "tests/support/programs.h"
 #include "tests/support/station.h"
 
 namespace dialisis {
@@ -67,6 +69,15 @@ TEST_F(EvolutionImport, YesAppendsTheNotesAndListsThoseWithoutHistory) {
   // The counts and the list start anew, and the work copy itself can be imported.
   import("HISEXP.TPS").answer("de: 2 Pacientes |sobre un TOTAL de: 3", "SI").dismiss("... 1 HIS");
   EXPECT_EQ(readBytes("APROFE.TXT"), shown);
+}
+
+TEST_F(EvolutionImport, AStationWithoutAProgramForTheErrorListSaysSo) {
+  const ProgramOnPath opener(os::textViewer(), "exit 3");
+  user.open(IMP_EVO_HC).press("Mostrar Errores de Importación");
+  user.dismiss(
+      "No se ha podido mostrar el Informe de Errores|No hay en esta estación un programa "
+      "que muestre el archivo " +
+      folder.path() + "/APROFE.TXT (3)");
 }
 
 TEST_F(EvolutionImport, NoLeavesTheHistoriesAndKeepsTheErrorList) {

@@ -51,15 +51,15 @@ TEST_F(MedicalReports, ListsEveryCentreAndFiltersByTheEntriesFilledAtFiltrar) {
 
   user.press("Ver Todos");
   EXPECT_EQ(user.sees("Periodo:") + user.sees("Afiliado:"), "");
-  EXPECT_FALSE(user.shows("Nombre Afiliado:"));
+  EXPECT_FALSE(user.shows("Nombre Afiliado"));
   EXPECT_EQ(user.rows().size(), 3u);
 }
 
 TEST_F(MedicalReports, NewOneTakesThePatientAndKeepsWhatIsTypedOverIt) {
   user.open(BROWINFMEDMENSUAL);
   beginReport("1001");
-  EXPECT_EQ(user.sees("Nombre Paciente:"), "ACOSTA, ANA // Cobertura: PAMI");
-  user.type("Fecha 1ra Diálisis:", "04/06/2019").press("Buscar Causa:").press("Seleccionar");
+  EXPECT_EQ(user.sees("Nombre Paciente"), "ACOSTA, ANA // Cobertura: PAMI");
+  user.type("Fecha 1ra Diálisis:", "04/06/2019").press("Buscar Causa").press("Seleccionar");
   user.press(kLaboratory).type("Hb:", "11,2").choose("HIV", "Negativo").close().press("Aceptar");
   EXPECT_EQ(stored("CodigoMutual, Letra, CodigoCentro, NOMBREPAC, FechaPrimeraHD, NroIncucai,"
                    " CodigoCausa, Hemoglobina, HIV, HVC"),
@@ -85,26 +85,26 @@ TEST_F(MedicalReports, IsNeverSavedUnderHalfOfAPatientsIdentity) {
   EXPECT_EQ(stored("COUNT(*)"), "0");
 
   user.type("Paciente:", "1002").type("Fecha 1ra Diálisis:", "04/06/2019");
-  user.press("Buscar Paciente:").press("Salir");
-  EXPECT_FALSE(user.shows("Nombre Paciente:"));
+  user.press("Buscar Paciente").press("Salir");
+  EXPECT_FALSE(user.shows("Nombre Paciente"));
   EXPECT_FALSE(user.canUse(kCopy));
   user.command(BARRA_AGREGAR);
   EXPECT_EQ(stored("CodigoMutual, NroAfiliado, NOMBREPAC, FechaPrimeraHD"),
             "2728|1002|BRAVO, BRUNO|2019-06-04");
 
   user.focus("Paciente:").key(KeyCode::CtrlApostrophe);
-  EXPECT_THAT(user.sees("Nombre Paciente:"), HasSubstr("BRAVO, BRUNO"));
+  EXPECT_THAT(user.sees("Nombre Paciente"), HasSubstr("BRAVO, BRUNO"));
 }
 
 TEST_F(MedicalReports, ChangeKeepsPatientAndPeriodAndClosingDropsIt) {
   user.open(BROWINFMEDMENSUAL).press("Cambiar");
-  EXPECT_EQ(user.sees("Nombre Paciente:"), "ACOSTA, ANA Cobertura: PAMI");
-  EXPECT_EQ(user.sees("Nombre Diagnóstico:"), "IRC terminal");
-  for (const char* name : {"Periodo:", "Paciente:", "Buscar Paciente:", kCopy}) {
+  EXPECT_EQ(user.sees("Nombre Paciente"), "ACOSTA, ANA Cobertura: PAMI");
+  EXPECT_EQ(user.sees("Nombre Diagnóstico"), "IRC terminal");
+  for (const char* name : {"Periodo:", "Paciente:", "Buscar Paciente", kCopy}) {
     EXPECT_FALSE(user.canUse(name)) << name;
   }
   user.press(kLaboratory).type("Hto:", "33").press("Cerrar").close();
-  user.press("Cambiar").press("Buscar Diagnóstico:").press("Salir").press("Aceptar");
+  user.press("Cambiar").press("Buscar Diagnóstico").press("Salir").press("Aceptar");
   EXPECT_EQ(stored("Hematocrito, CodigoDiagnostico", "2023-12-01"), "0|0");
 }
 
@@ -134,13 +134,13 @@ TEST_F(MedicalReports, TextChangedByAnotherStationIsShownAndOnesOwnCanBeHadBack)
 }
 
 TEST_F(MedicalReports, LaboratoryAndCauseCanBeHadBackAfterAnotherStationsChange) {
-  user.open(BROWINFMEDMENSUAL).press("Cambiar").press("Buscar Causa:").press("Seleccionar");
+  user.open(BROWINFMEDMENSUAL).press("Cambiar").press("Buscar Causa").press("Seleccionar");
   user.press(kLaboratory).type("Hb:", "11,2").type("PTH:", "310").choose("HIV", "Negativo").close();
   otherStation.run("UPDATE InfMedMen SET Hematocrito = 35, Hemoglobina = 9");
   user.press("Aceptar").dismiss("Registro no actualizado");
 
-  user.focus("Buscar Causa:").key(KeyCode::CtrlApostrophe);
-  EXPECT_EQ(user.sees("Nombre Causa:"), "Nefroangioesclerosis");
+  user.focus("Buscar Causa").key(KeyCode::CtrlApostrophe);
+  EXPECT_EQ(user.sees("Nombre Causa"), "Nefroangioesclerosis");
   EXPECT_EQ(user.press(kLaboratory).sees("Hb:"), "9.00");
   user.focus("Hb:").key(KeyCode::CtrlApostrophe).focus("HIV").key(KeyCode::CtrlApostrophe);
   user.focus("PTH:").command(BARRA_HISTORIA).close().press("Aceptar");
@@ -188,9 +188,9 @@ TEST_F(MedicalReports, CopiesJustTheTickedGroupFromTheMonthBefore) {
     }
     EXPECT_TRUE(copyOf(fields) == expected) << group.tick;
     if (&group == groups) {
-      EXPECT_EQ(user.sees("Nombre Diagnóstico:"), "IRC terminal");
+      EXPECT_EQ(user.sees("Nombre Diagnóstico"), "IRC terminal");
     } else {
-      EXPECT_FALSE(user.shows("Nombre Diagnóstico:"));
+      EXPECT_FALSE(user.shows("Nombre Diagnóstico"));
     }
     user.press("Cancelar");
   }

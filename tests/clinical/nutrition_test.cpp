@@ -60,10 +60,10 @@ TEST_F(Nutrition, NumberOfNoPatientOfTheCentreIsNeverSaved) {
 }
 
 TEST_F(Nutrition, CancelledPickListClearsThePatientButNotTheProfessional) {
-  user.press("Cambiar").press("Buscar Profesional:").press("Salir");
-  user.press("Buscar Paciente:").press("Salir");
-  EXPECT_EQ(user.sees("Nombre Profesional:"), "LIC. ROMERO");
-  EXPECT_FALSE(user.shows("Nombre Paciente:"));
+  user.press("Cambiar").press("Buscar Profesional").press("Salir");
+  user.press("Buscar Paciente").press("Salir");
+  EXPECT_EQ(user.sees("Nombre Profesional"), "LIC. ROMERO");
+  EXPECT_FALSE(user.shows("Nombre Paciente"));
 
   user.press("Valoración Subjetiva Global").dismiss("Indique el paciente");
   EXPECT_EQ(user.focused(), "Paciente:");

@@ -146,11 +146,32 @@ TEST_F(DischargeDeclaration, ReasonPickedWhileSavingStillNeedsItsText) {
   EXPECT_THAT(stored(), ElementsAre("Cambio de cobertura - IOMA"));
 }
 
-TEST_F(DischargeDeclaration, PatientWhoHasSinceChangedInsurerStaysAsDeclared) {
+TEST_F(DischargeDeclaration, PatientNoLongerFoundAsDeclaredShowsNoNameAndIsLookedForOnSaving) {
   declare({kCano});
   otherStation.run("UPDATE Pacientes SET CodigoMutual = 2728 WHERE NroAfiliado = 1003");
-  user.open(DECLARACIONBAJAS).press("Cambiar").type("Fecha:", "21/02/2024").press("Aceptar");
-  EXPECT_THAT(stored("FECHA, CODIGOMUTUAL, NOMBRE"), ElementsAre("2024-02-21|27|CANO, CARLA"));
+  user.open(DECLARACIONBAJAS).press("Cambiar");
+  EXPECT_FALSE(user.shows("Nombre Afiliado"));
+  // Found by the number, the patient is taken as the patients' file has them now.
+  user.type("Fecha:", "21/02/2024").press("Aceptar");
+  EXPECT_THAT(stored("FECHA, CODIGOMUTUAL, NOMBRE"), ElementsAre("2024-02-21|2728|CANO, CARLA"));
+
+  // Gone from the file, the patient is asked for again on saving.
+  otherStation.run("DELETE FROM Pacientes WHERE NroAfiliado = 1003");
+  user.press("Cambiar");
+  EXPECT_FALSE(user.shows("Nombre Afiliado"));
+  user.type("Fecha:", "22/02/2024").press("Aceptar");
+  EXPECT_EQ(user.title(), "Pacientes");
+  EXPECT_EQ(user.press("Salir").focused(), "Afiliado:");
+  user.press("Cancelar").answer("¿Desea guardar", "No");
+  EXPECT_THAT(stored("FECHA"), ElementsAre("2024-02-21"));
+
+  // And so is one who goes while the form is open.
+  user.press("Cambiar").type("Afiliado:", "1001");
+  EXPECT_EQ(user.sees("Nombre Afiliado"), "ACOSTA, ANA");
+  otherStation.run("DELETE FROM Pacientes WHERE NroAfiliado = 1001");
+  EXPECT_EQ(user.press("Aceptar").title(), "Pacientes");
+  user.press("Salir").press("Cancelar").answer("¿Desea guardar", "No");
+  EXPECT_THAT(stored("NROAFILIADO"), ElementsAre("1003"));
 }
 
 TEST_F(DischargeDeclaration, RecalledNumberBringsItsOwnPatient) {
@@ -171,9 +192,9 @@ TEST_F(DischargeDeclaration, PatientIsPickedAmongThoseOfTheCentre) {
   std::vector<int> widths;
   for (const ColumnView& column : user.list().columns) widths.push_back(column.units);
   EXPECT_THAT(widths, ElementsAre(36, 60, 139, 44, 82, 147, 4));
-  EXPECT_EQ(user.sees("Nombre Cobertura:"), "PAMI");
+  EXPECT_EQ(user.sees("Nombre Cobertura"), "PAMI");
   user.tick("Solo de Alta", false).tick("Solo Autorizados", false);
-  user.press("Buscar Cobertura:").press("Salir");
+  user.press("Buscar Cobertura").press("Salir");
   EXPECT_THAT(user.rows(),
               ElementsAre(HasSubstr("ACOSTA"), "27|1003|CANO, CARLA|Hemodiális|A-3|BAJA|",
                           HasSubstr("DÍAZ")));
@@ -181,10 +202,10 @@ TEST_F(DischargeDeclaration, PatientIsPickedAmongThoseOfTheCentre) {
   EXPECT_EQ(user.focused(), "Afiliado:");
   EXPECT_EQ(user.sees("Afiliado:"), "1005");
 
-  user.press("Buscar Afiliado:").type("Cobertura:", "2728").press("Seleccionar");
-  EXPECT_EQ(user.sees("Nombre Afiliado:"), "BRAVO, BRUNO");
+  user.press("Buscar Afiliado").type("Cobertura:", "2728").press("Seleccionar");
+  EXPECT_EQ(user.sees("Nombre Afiliado"), "BRAVO, BRUNO");
   EXPECT_EQ(CTR5.CODIGOMUTUAL, 2728);
-  user.press("Buscar Afiliado:").press("Salir");
+  user.press("Buscar Afiliado").press("Salir");
   EXPECT_EQ(user.sees("Afiliado:"), "");
   EXPECT_EQ(CTR5.CODIGOMUTUAL, 0);
   EXPECT_EQ(CTR5.NOMBRE.str(), "");

@@ -10,6 +10,9 @@ namespace dialisis {
 namespace {
 
 TEST(SintraParser, CutsLinesIntoEntries) {
+  std::string bars;
+  for (int bar = 0; bar < 20'000; ++bar) bars += "1|";
+  const std::string ones(20'000, '1');
   const struct {
     std::vector<std::string> lines;
     std::string entries;
@@ -21,6 +24,8 @@ TEST(SintraParser, CutsLinesIntoEntries) {
       {{"1|LOST", "TOO;2|B;"}, "[=][2=B]"},
       {{"5;;"}, "[=][=]"},
       {{"1|A2|B;"}, "[12=A2B]"},
+      // Each bar takes every digit since the last ";", those of earlier lines too.
+      {{bars, bars + ";"}, "[" + ones + ones + "=" + ones.substr(1) + "]"},
   };
   for (const auto& [lines, expected] : cases) {
     SintraParser parser;
@@ -28,7 +33,7 @@ TEST(SintraParser, CutsLinesIntoEntries) {
     for (const std::string& line : lines) {
       for (const auto& [code, name] : parser.parse(line)) found += "[" + code + "=" + name + "]";
     }
-    EXPECT_EQ(found, expected) << lines.front();
+    EXPECT_EQ(found, expected) << left(lines.front(), 40);
   }
 }
 

@@ -27,11 +27,11 @@ class Lookup : public Station {
 TEST_F(Lookup, UnknownCodeOpensThePickListAndHoldsTheFocus) {
   otherStation.run("INSERT INTO Mutuales (CodigoMutual, NOMBRE) VALUES (27, 'PAMI'), (5, 'IOMA')");
   openOn(insurers());
-  EXPECT_EQ(user.type("Código:", "27").sees("Nombre Código:"), "PAMI");
+  EXPECT_EQ(user.type("Código:", "27").sees("Nombre Código"), "PAMI");
 
   user.edit("Código:", "99999").press("Seguir").press("Salir");
   EXPECT_EQ(user.focused(), "Código:");
-  EXPECT_FALSE(user.shows("Nombre Código:"));
+  EXPECT_FALSE(user.shows("Nombre Código"));
 
   user.press("Seguir").keys("io").press("Seleccionar");
   EXPECT_TRUE(user.finished());
@@ -43,11 +43,27 @@ TEST_F(Lookup, AffiliateNumberIsTakenOnlyWhenOnePatientOfTheCentreHasIt) {
       "INSERT INTO Pacientes (CodigoMutual, NroAfiliado, CodigoCentro, NOMBRE) VALUES "
       "(27, 1, 7, 'Otro'), (27, 1, 105, 'Paz'), (27, 2, 105, 'Ríos'), (5, 2, 105, 'Sosa')");
   openOn(patients(AliasPacientes, APA, SELECTALIASPACIENTES));
-  EXPECT_EQ(user.type("Código:", "1").sees("Nombre Código:"), "Paz");
-  EXPECT_EQ(user.press("Buscar Código:").press("Salir").sees("Código:"), "");
+  EXPECT_EQ(user.type("Código:", "1").sees("Nombre Código"), "Paz");
+  EXPECT_EQ(user.press("Buscar Código").press("Salir").sees("Código:"), "");
   user.type("Código:", "2").clickRow("Sosa", KeyCode::DoubleClick);
-  EXPECT_EQ(user.sees("Nombre Código:"), "Sosa");
+  EXPECT_EQ(user.sees("Nombre Código"), "Sosa");
   EXPECT_TRUE(user.press("Seguir").finished());
+}
+
+TEST_F(Lookup, RecordThatGoesAfterItWasShownIsLookedForAgainOnSaving) {
+  for (const char* meanwhile : {"DELETE FROM Mutuales WHERE CodigoMutual = 27",
+                                "UPDATE Mutuales SET CodigoMutual = 28 WHERE NOMBRE = 'PAMI'"}) {
+    otherStation.run(
+        "DELETE FROM Mutuales; INSERT INTO Mutuales (CodigoMutual, NOMBRE) VALUES (27, 'PAMI')");
+    openOn(insurers());
+    EXPECT_EQ(user.type("Código:", "27").sees("Nombre Código"), "PAMI");
+    otherStation.run(meanwhile);
+    EXPECT_EQ(user.press("Seguir").title(), "Coberturas") << meanwhile;
+    user.press("Salir");
+    EXPECT_EQ(user.focused(), "Código:");
+    EXPECT_FALSE(user.finished());
+    EXPECT_TRUE(user.close().finished());
+  }
 }
 
 TEST_F(Lookup, CentreLinesLeaveOutWhatIsMissing) {

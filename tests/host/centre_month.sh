@@ -287,11 +287,12 @@ keys alt+m
 front Estadísticas
 keys alt+i
 print_without_preview "Vista Previa" Estadísticas
-# The records of the month that the window counts: chronic patients of more than 90 days.
+# The records of the month that the window counts: chronic patients admitted more than 90 days
+# before today, by the calendar: one admitted exactly 90 days ago is left out.
 counted="FROM PROVLAB r JOIN p.Pacientes p ON p.CodigoMutual = r.CodigoMutual
   AND p.NroAfiliado = r.NROAFILIADO AND p.Letra = r.Letra AND p.CodigoCentro = r.CodigoCentro
   WHERE r.Periodo = '$period_iso' AND r.CodigoCentro = $centre AND r.CodigoMutual = $pami
-  AND p.Cronico = 1 AND (p.FechaIngreso = '' OR julianday('now') > julianday(p.FechaIngreso) + 90)"
+  AND p.Cronico = 1 AND (p.FechaIngreso = '' OR julianday(date('now', 'localtime')) > julianday(p.FechaIngreso) + 90)"
 # With two decimals, half a hundredth rounded up.
 percentage() {
   local hundredths="(20000 * sum($1) + count(*)) / (2 * count(*))"

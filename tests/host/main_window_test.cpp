@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTableWidget>
+#include <QTest>
 #include <QWheelEvent>
 
 #include "platform/desktop/child_window.h"
@@ -217,6 +219,53 @@ TEST_F(MainProgram, PlainMessagesAndNoticesHaveNoTitleText) {
   EXPECT_THAT(titles(), ElementsAre(""));
   press(Qt::Key_Escape);
   EXPECT_THAT(titles(), IsEmpty());
+}
+
+// The dialysis data are those of one patient, whom the pick list gives; leaving it gives none, and
+// neither does a centre without patients.
+TEST_F(MainProgram, DialysisDataOpenOnlyForAPatientChosenFromTheList) {
+  const auto chooseFromMenu = [&] {
+    press(Qt::Key_S, Qt::AltModifier);
+    type("d");
+    ASSERT_THAT(titles(), ElementsAre("Pacientes"));
+  };
+  const auto clickRow = [&](int row) {
+    const auto* list = window->findChild<QTableWidget*>();
+    const QPoint cell = list->visualItemRect(list->item(row, 0)).center();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      list->viewport()->mapTo(window.get(), cell));
+  };
+  const auto showsText = [&](const QString& text) {
+    settle();
+    return std::ranges::any_of(window->findChildren<QLabel*>(), [&](const QLabel* label) {
+      return label->isVisible() && label->text() == text;
+    });
+  };
+  start();
+  chooseFromMenu();
+  EXPECT_THAT(listed(), IsEmpty());
+  click("Seleccionar");
+  EXPECT_THAT(titles(), IsEmpty());
+
+  otherStation.run(
+      "INSERT INTO Pacientes (NOMBRE, CodigoMutual, NroAfiliado, Letra, CodigoCentro, Estado,"
+      " CodigoAlta) VALUES ('ACOSTA, ANA', 27, 1001, '00', 105, 1, 'A-1'),"
+      " ('BRAVO, BRUNO', 2728, 1002, '', 105, 1, 'A-2')");
+  chooseFromMenu();
+  clickRow(1);
+  EXPECT_THAT(listed(), ElementsAre("ACOSTA, ANA", ">BRAVO, BRUNO"));
+  click("Salir");
+  EXPECT_THAT(titles(), IsEmpty());
+  chooseFromMenu();
+  clickRow(1);
+  press(Qt::Key_Escape);
+  EXPECT_THAT(titles(), IsEmpty());
+
+  chooseFromMenu();
+  clickRow(1);
+  click("Seleccionar");
+  EXPECT_THAT(titles(), ElementsAre("Datos derivados de la Diálisis"));
+  EXPECT_TRUE(showsText("BRAVO, BRUNO"));
 }
 
 TEST_F(MainProgram, HaltShowsItsTextAndEnds) {

@@ -10,6 +10,7 @@
 #include <future>
 
 #include "platform/desktop/child_window.h"
+#include "platform/printing/page.h"
 #include "platform/windows/message.h"
 #include "platform/windows/node.h"
 #include "platform/windows/runtime.h"
@@ -281,15 +282,26 @@ TEST_F(Widgets, OnlyAMessageThatEscAnswersHasACloseBox) {
   EXPECT_THAT(answers, ElementsAre(BUTTON_YES, BUTTON_CANCEL));
 }
 
-// What a screen reader finds, from the main window down: roles and names, and values that are set.
+// What a screen reader finds, from the main window down: roles and names, values that are set, a
+// description that says more than the name, and which windows are modal.
 void collectAccessible(QAccessibleInterface* node, std::vector<std::string>& found) {
-  const QString value = node->text(QAccessible::Value);
-  const QString shown = node->text(QAccessible::Name) + (value.isEmpty() ? "" : " = " + value) +
-                        (node->state().checked ? " (x)" : "");
+  const QString name = node->text(QAccessible::Name);
+  QString value = node->text(QAccessible::Value);
+  if (const QAccessibleTextInterface* text = node->textInterface(); text && value.isEmpty()) {
+    value = text->text(0, text->characterCount());
+  }
+  const QString description = node->text(QAccessible::Description);
+  const QString shown = name + (value.isEmpty() ? "" : " = " + value) +
+                        (description.isEmpty() || description == name ? "" : " ~ " + description) +
+                        (node->state().checked ? " (x)" : "") +
+                        (node->state().modal ? " [modal]" : "");
   if (!node->state().invisible) {
     found.push_back(std::to_string(node->role()) + " " + shown.toStdString());
   }
-  for (int i = 0; i < node->childCount(); ++i) collectAccessible(node->child(i), found);
+  for (int i = 0; i < node->childCount(); ++i) {
+    // An empty table may count a child that it does not have.
+    if (QAccessibleInterface* child = node->child(i)) collectAccessible(child, found);
+  }
 }
 
 TEST_F(Widgets, ScreenReaderFindsCommandsOptionsAndDropListsByTheirNames) {
@@ -313,6 +325,71 @@ TEST_F(Widgets, ScreenReaderFindsCommandsOptionsAndDropListsByTheirNames) {
   EXPECT_THAT(found, has(QAccessible::RadioButton, "Mañana"));
   EXPECT_THAT(found, has(QAccessible::RadioButton, "Tarde"));
   EXPECT_THAT(found, has(QAccessible::ComboBox, "Nombre: = Luz"));
+}
+
+TEST_F(Widgets, ScreenReaderHearsEachWindowByItsRoleAndEveryTextOnIt) {
+  const Control status = label("").name("Estado");
+  // Out of order, as a report paints them: the totals line before the heading.
+  const Page page = {{.place = {120, 30, 20, 5}, .text = "3"},
+                     {.place = {10, 10, 80, 6}, .text = "DECLARACIÓN JURADA"},
+                     {.kind = Mark::Kind::Rule, .place = {10, 17, 190, 0.3}},
+                     {.place = {10, 30.2, 60, 5}, .text = "Total de pacientes:"}};
+  const auto document = std::make_shared<Document>(Document{.title = "Informe", .pages = {page}});
+  const Control called =
+      column({button("Avisar", [] { message("Proceso terminado"); }),
+              button("Ver", [&] { ask(PreviewView{document}); }),
+              button("Abrir", [] { chooseFile("Archivo", "", "Texto|*.txt"); })});
+  open(column({display(
+                   "", [] { return std::string("ACUÑA, BEATRIZ"); }, 30)
+                   .name("Nombre Paciente"),
+               button("", [] {}).icon(Icon::Search).name("Buscar Paciente"),
+               button("Procesar", [&] { status.caption("PROCESO FINALIZADO"); }),
+               button("Llamar", [&] { Window("Hija").run(called); }), status}));
+  // Qt's own prompt, in the language of the station.
+  const std::string lookIn = QCoreApplication::translate("QFileDialog", "Look in:").toStdString();
+  using enum QAccessible::Role;
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    std::vector<std::pair<QAccessible::Role, std::string>> heard;
+  } kSteps[] = {
+      {"the first window",
+       [] {},
+       {{Window, "Prueba — Diálisis"},
+        {Dialog, "Prueba"},
+        {EditableText, "Nombre Paciente = ACUÑA, BEATRIZ"},
+        {Button, "Buscar Paciente"},
+        {StaticText, "Estado"}}},
+      {"a caption that the procedure sets",
+       [&] { click("Procesar"); },
+       {{StaticText, "PROCESO FINALIZADO"}}},
+      {"a called window",
+       [&] { click("Llamar"); },
+       {{Window, "Hija — Diálisis"}, {Dialog, "Prueba"}, {Dialog, "Hija [modal]"}}},
+      {"a plain message",
+       [&] { click("Avisar"); },
+       {{Window, "Diálisis"}, {AlertMessage, "Proceso terminado [modal]"}}},
+      {"the previewer",
+       [&] { type("\n"), click("Ver"); },
+       {{Dialog, "Vista previa - Informe [modal]"},
+        {ComboBox, "Zoom: = Ancho de página ~ Acercar (+) o alejar (-)"},
+        {Document, "Páginas = DECLARACIÓN JURADA\nTotal de pacientes: 3"}}},
+      {"the file dialog",
+       [&] { press(Qt::Key_Escape), click("Abrir"); },
+       {{Dialog, "Archivo [modal]"},
+        {ComboBox, lookIn + " = " + folder.path()},
+        {ComboBox, "Tipo: = Texto (*.txt)"}}},
+  };
+  for (const auto& step : kSteps) {
+    step.act();
+    settle();
+    std::vector<std::string> found;
+    collectAccessible(QAccessible::queryAccessibleInterface(window.get()), found);
+    for (const auto& [role, heard] : step.heard) {
+      EXPECT_THAT(found, testing::Contains(std::to_string(role) + " " + heard)) << step.step;
+    }
+  }
+  press(Qt::Key_Escape);
 }
 
 TEST_F(Widgets, AWindowOfAGivenWidthCutsOffWhatLiesBeyondAndWidensToTheRight) {

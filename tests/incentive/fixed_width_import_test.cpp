@@ -1,5 +1,6 @@
 #include "incentive/imports.h"
 #include "platform/system/disk.h"
+#include "platform/system/spreadsheet.h"
 #include "tests/incentive/fixture.h"
 #include "tests/support/http_server.h"
 #include "tests/support/writing_process.h"
@@ -149,12 +150,20 @@ TEST_F(FixedWidthImport, WrongValueKeepsTheLinesBeforeItAndTheWindow) {
 
 constexpr char kWorkbookAddress[] = "/actualizaciones/FORMATO55.xlsx";
 
-TEST_F(FixedWidthImport, OnlyAWholeDownloadReplacesTheWorkbook) {
+// A real one, as the server keeps it.
+std::string newerWorkbook() {
+  const Spreadsheet layout{.title = "Formato", .columns = {{"Posición", Picture("@s10")}}};
+  EXPECT_EQ(EcRptExport(layout, "nuevo.xlsx"), Code::Ok);
+  return readBytes("nuevo.xlsx");
+}
+
+TEST_F(FixedWidthImport, OnlyAWholeWorkbookReplacesTheOldOne) {
   const std::string address = kWorkbookAddress;
   const auto expectFailure = [&](const std::string& cause) {
     user.press("Descargar Archivo").dismiss("Error al descargar archivo... |" + cause);
     EXPECT_EQ(readBytes("FORMATO55.xlsx"), "older");
   };
+  const std::string workbook = newerWorkbook();
   writeBytes("FORMATO55.xlsx", "older");
   open();
   expectFailure("Falta indicar Servidor");
@@ -162,13 +171,23 @@ TEST_F(FixedWidthImport, OnlyAWholeDownloadReplacesTheWorkbook) {
     HttpServer server;
     writeBytes("dialisis.ini", "[Actualizaciones]\nServidor=" + server.url() + "\n");
     expectFailure("El servidor no tiene el archivo");
-    server.serveCutShort(address, "a newer workbook");
+    server.serveCutShort(address, workbook);
     expectFailure("La descarga quedó incompleta");
-    server.serve(address, "a newer workbook");
+
+    // What a server may answer with a success of its own: a page, half a file, a damaged one.
+    std::string damaged = workbook;
+    damaged[damaged.size() / 2] ^= 0x55;
+    for (const std::string& notAWorkbook :
+         {std::string("<html>Aviso</html>"), workbook.substr(0, workbook.size() / 2), damaged}) {
+      server.serve(address, notAWorkbook);
+      expectFailure("El archivo no es un libro de Excel (.xlsx)");
+    }
+
+    server.serve(address, workbook);
     user.press("Descargar Archivo");
     user.dismiss("Se ha descargado en:  " + folder.path() +
                  " un archivo de nombre: FORMATO55.xlsx");
-    EXPECT_EQ(readBytes("FORMATO55.xlsx"), "a newer workbook");
+    EXPECT_EQ(readBytes("FORMATO55.xlsx"), workbook);
   }
   writeBytes("FORMATO55.xlsx", "older");
   expectFailure("No se pudo conectar con el servidor");
@@ -176,7 +195,7 @@ TEST_F(FixedWidthImport, OnlyAWholeDownloadReplacesTheWorkbook) {
 
 TEST_F(FixedWidthImport, AFailedWriteIsToldOnlyWhenTheWorkbookStays) {
   HttpServer server;
-  server.serve(kWorkbookAddress, "a newer workbook");
+  server.serve(kWorkbookAddress, newerWorkbook());
   writeBytes("dialisis.ini", "[Actualizaciones]\nServidor=" + server.url() + "\n");
   writeBytes("FORMATO55.xlsx", "older");
   failEachWrite(user, otherStation,

@@ -1,4 +1,5 @@
 // The processes that work on a whole month: export, mass delete, recovery and the billing update.
+#include "incentive/imports.h"
 #include "incentive/recovery.h"
 #include "incentive/results.h"
 #include "platform/data/transaction.h"
@@ -58,6 +59,13 @@ class WholeMonth : public Incentive {
     return otherStation.rows("SELECT " + columns + " FROM PROVLAB ORDER BY NROAFILIADO, Periodo");
   }
 
+  // That patient's record of March 2024 made anew with `change`.
+  void replaceResults(int affiliate, const std::string& change) {
+    otherStation.run("DELETE FROM PROVLAB WHERE Periodo = '2024-03-01' AND NROAFILIADO = " +
+                     std::to_string(affiliate));
+    addResults(affiliate, "2024-03", change);
+  }
+
   std::vector<std::string> affiliatesIn(const std::string& exportFile) {
     EXPECT_EQ(copyFile(exportFile, TEMPRLAB.physicalName()), Code::Ok);
     return otherStation.rows("SELECT NROAFILIADO, Periodo FROM TEMPRLAB");
@@ -102,6 +110,120 @@ TEST_F(WholeMonth, ExportTakesOnlyTheCompleteRecordsOfTheCentreAndLeavesNoTraceO
   EXPECT_THAT(affiliatesIn(kMarchFile), ElementsAre("1001|2024-03-01", "1003|2024-03-01"));
   EXPECT_THAT(affiliatesIn("COBVS/10512INC.TPS"), ElementsAre("2001|2024-02-01"));
   EXPECT_THAT(readBytes("COBVS/10512INC.TPS"), Not(HasSubstr("CASTRO")));
+}
+
+TEST_F(WholeMonth, ExportLeavesOutEveryRecordThatLacksAPartOfItsIdentityOrItsDate) {
+  otherStation.run("INSERT INTO Centros (Codigo, Nombre) VALUES (0, 'Sin número')");
+  const struct {
+    const char* change;
+    int16_t centre;
+  } incomplete[] = {
+      {"NROAFILIADO = 0", 105},
+      {"NOMBREPAC = ''", 105},
+      {"NOMBREPAC = '   '", 105},
+      {"FECHA = ''", 105},
+      // The export asks for an insurer and a period before it looks at any record.
+      {"CodigoMutual = 0", 105},
+      {"Periodo = ''", 105},
+      {"CodigoCentro = 0", 0},
+  };
+  for (const auto& [change, centre] : incomplete) {
+    SCOPED_TRACE(change);
+    replaceResults(1002, change);
+    GLO.Cuenta = centre;
+    const std::string file = "PAMI/" + std::to_string(centre) + "0324.INC";
+    openOn();
+    if (centre == 0) {
+      exportMonth().dismiss("PERIODO DE EXPORTACIÓN NO HALLADO...Archivo NO generado").close();
+      EXPECT_FALSE(fileExists(file));
+    } else {
+      exportMonth().dismiss("SE HA GENERADO").dismiss("Ubicación Física").close();
+      EXPECT_THAT(affiliatesIn(file), ElementsAre("1001|2024-03-01", "1003|2024-03-01"));
+    }
+  }
+}
+
+TEST_F(WholeMonth, ANameInTheCodePageOfOlderProgramsComesBackAsLettersAfterADeletedMonth) {
+  // MUÑOZ, Eva written straight into the month, and PEÑA, Celia into the patients' file, from
+  // where the semicolon import copies it.
+  otherStation.run(
+      "UPDATE PROVLAB SET NOMBREPAC = CAST(X'4D55D14F5A2C20457661' AS TEXT) "
+      "WHERE NROAFILIADO = 1002");
+  otherStation.run(
+      "DELETE FROM PROVLAB WHERE NROAFILIADO = 1003; "
+      "UPDATE Pacientes SET NOMBRE = CAST(X'5045D1412C2043656C6961' AS TEXT) "
+      "WHERE NroAfiliado = 1003");
+  writeBytes("marzo.txt",
+             "105;27;1003;032024;05032024;11.20;4.60;3.90;1.46;-;-;-;2;02012022;7;\r\n");
+  user.open(IMPMASIVAINCENTIVOS)
+      .type("Periodo:", "03/2024")
+      .type("Archivo a importar:", "marzo.txt")
+      .press("Procesar Información")
+      .dismiss("Se procesaron : 1 registros")
+      .close();
+  const std::vector<std::string> month = {"1001|ACUÑA, Ana|0", "1002|MUÑOZ, Eva|0",
+                                          "1003|PEÑA, Celia|11.2"};
+  const std::string columns = "NROAFILIADO, NOMBREPAC, Hemoglobina";
+  const auto march = [&] {
+    return otherStation.rows("SELECT " + columns +
+                             " FROM PROVLAB WHERE Periodo = '2024-03-01' AND CodigoMutual = 27 "
+                             "ORDER BY NROAFILIADO");
+  };
+
+  exportAndDeleteMarch();
+  EXPECT_THAT(march(), IsEmpty());
+  recover(kMarchFile).answer("periodo: 03/2024", "Si").dismiss("PROCESO FINALIZADO...");
+  EXPECT_EQ(march(), month);
+}
+
+TEST_F(WholeMonth, AValueThatItsFieldCannotHoldIsNeverSentAndNamesItsRecordAndField) {
+  openOn().close();
+  writeBytes(kMarchFile, "the file sent before");
+  constexpr char kBook[] = "PAMI/Inc2732024.xlsx";
+  // Each of the two takes its own fields: the confederation's file does not carry the Kt/V, nor
+  // the sheet the report date.
+  const struct {
+    const char* change;
+    const char* misfit;
+    bool exported;
+    bool inSheet;
+  } misfits[] = {
+      {"Hemoglobina = 'abc'", "campo Hemoglobina: no es un número", true, true},
+      {"Ferritina = 1e300", "campo Ferritina: el número no cabe", true, true},
+      {"Calcemia = 9.125", "campo Calcemia: tiene más de 2 decimales", true, true},
+      {"NOMBREPAC = NOMBREPAC || printf('%.187c', 'x')",
+       "campo NOMBREPAC: tiene más de 50 caracteres", true, true},
+      {"TipoAccesoVascular = 300", "campo TipoAccesoVascular: el número 300 no cabe", true, true},
+      {"FECHA = '2024-03-32'", "campo FECHA: no es una fecha", true, false},
+      {"KTV = 'x'", "campo KTV: no es un número", false, true},
+  };
+  for (const auto& [change, misfit, exported, inSheet] : misfits) {
+    SCOPED_TRACE(change);
+    replaceResults(1002, change);
+    openOn();
+    if (exported) {
+      exportMonth().dismiss(std::string("Error al agregar registro en temporal de Exportación...60|"
+                                        "Registro 2, ") +
+                            misfit);
+      EXPECT_TRUE(user.finished());
+      EXPECT_EQ(readBytes(kMarchFile), "the file sent before");
+    } else {
+      exportMonth().dismiss("SE HA GENERADO").dismiss("Ubicación Física").close();
+      writeBytes(kMarchFile, "the file sent before");
+    }
+
+    user.open([] { IMPINC55EXCEL(Date(1, 3, 2024), 27); }).answer("vista previa", "Yes");
+    if (inSheet) {
+      user.dismiss(std::string("Error al generar la planilla ") + folder.path() + "/" + kBook +
+                   "|Registro 2, " + misfit);
+      EXPECT_FALSE(fileExists(kBook));
+    } else {
+      EXPECT_TRUE(fileExists(kBook));
+      ASSERT_EQ(removeFile(kBook), Code::Ok);
+    }
+    EXPECT_THAT(user.previewedPages(), ElementsAre(HasSubstr("BENÍTEZ")));
+    user.closePreview();
+  }
 }
 
 TEST_F(WholeMonth, AnExportFileInUseStaysAndTheListCloses) {
@@ -191,6 +313,22 @@ TEST_F(WholeMonth, RecoveryRefusesACopyWhoseValuesItsFieldsWouldChange) {
     otherStation.run("UPDATE TEMPRLAB SET " + std::string(change) + " WHERE NROAFILIADO = 1002");
     ASSERT_EQ(copyFile(TEMPRLAB.physicalName(), "ajeno.INC"), Code::Ok);
     recover("ajeno.INC").dismiss(std::string("EL PROCESO ABORTARÁ|Registro 2, ") + misfit);
+    EXPECT_EQ(results().size(), 2u);
+  }
+}
+
+TEST_F(WholeMonth, RecoveryTakesOnlyWhatItChecked) {
+  exportAndDeleteMarch();
+  const std::pair<const char*, const char*> misfits[] = {
+      {"NOMBREPAC = CAST(X'4D55D14F5A' AS TEXT)", "campo NOMBREPAC: el texto no está en UTF-8"},
+      {"Hemoglobina = 12.345", "campo Hemoglobina: tiene más de 2 decimales"},
+  };
+  for (const auto& [change, misfit] : misfits) {
+    SCOPED_TRACE(change);
+    recover(kMarchFile);
+    otherStation.run("UPDATE TEMPRLAB SET " + std::string(change) + " WHERE NROAFILIADO = 1002");
+    user.answer("periodo: 03/2024", "Si")
+        .dismiss(std::string("EL PROCESO ABORTARÁ|Registro 2, ") + misfit);
     EXPECT_EQ(results().size(), 2u);
   }
 }

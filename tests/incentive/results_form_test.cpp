@@ -89,17 +89,38 @@ TEST_F(ResultsForm, AChangeKeepsItsPatientAndMonthAndComputesKtvOnlyWhenTicked) 
       acceptable +
           ", UreaPre = 150, UreaPost = 60, TiempoDialisis = 4, PesoPre = 70, PesoPost = 68, KTV = 1.5, Bioquimico = 1051");
   user.open(BROWSEINC).press("Cambiar");
-  for (const char* fixed : {"Periodo:", "Fecha del Informe:", "Afiliado:", "Buscar Afiliado:"}) {
+  for (const char* fixed : {"Periodo:", "Fecha del Informe:", "Afiliado:", "Buscar Afiliado"}) {
     EXPECT_FALSE(user.canUse(fixed)) << fixed;
   }
-  EXPECT_EQ(user.sees("Nombre Afiliado:"), "ACUÑA, Ana");
-  EXPECT_EQ(user.sees("Nombre Bioquimico:"), "Dra. Quiroga");
+  EXPECT_EQ(user.sees("Nombre Afiliado"), "ACUÑA, Ana");
+  EXPECT_EQ(user.sees("Nombre Bioquimico"), "Dra. Quiroga");
   user.type("Urea Post Diálisis:", "50").press("Aceptar");
   EXPECT_EQ(stored("UreaPost, KTV"), "50|1.5");
 
   EXPECT_EQ(user.press("Cambiar").tick("Cálculo Automático KT/V").sees("KT/V:"), "1.50");
   EXPECT_EQ(user.type("Tiempo Dialisis:", "").sees("KT/V:"), "0.00");
   EXPECT_EQ(user.type("Tiempo Dialisis:", "4").sees("KT/V:"), "1.28");
+}
+
+TEST_F(ResultsForm, ANameInTheCodePageOfOlderProgramsShowsAsLettersAndIsKeptUntilChanged) {
+  const std::string oldName = "CAST(X'4D55D14F5A2C20457661' AS TEXT)";
+  otherStation.run("UPDATE Pacientes SET NOMBRE = " + oldName + " WHERE NroAfiliado = 1001");
+  addResults(1001, "2024-03", acceptable + ", Hemoglobina = 11, NOMBREPAC = " + oldName);
+  const auto storedName = [&] { return stored("hex(NOMBREPAC)"); };
+  const std::string before = storedName();
+
+  user.open(BROWSEINC);
+  EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("|1001|MUÑOZ, Eva")));
+  EXPECT_EQ(user.press("Cambiar").sees("Nombre Afiliado"), "MUÑOZ, Eva");
+  user.press("Aceptar");
+  EXPECT_EQ(user.message(), "");
+  EXPECT_EQ(user.title(), "DIÁLISIS - Integración de datos");
+
+  // Only what the user changed is written, and the list's watch sees no other station in it.
+  user.press("Cambiar").type("Hemoglobina:", "12").press("Aceptar");
+  EXPECT_EQ(user.message(), "");
+  EXPECT_EQ(stored("Hemoglobina"), "12");
+  EXPECT_EQ(storedName(), before);
 }
 
 TEST_F(ResultsForm, ANumberOfAnotherInsurerOrCentreOpensThePicker) {
@@ -114,18 +135,39 @@ TEST_F(ResultsForm, ANumberOfAnotherInsurerOrCentreOpensThePicker) {
 
   user.type("Afiliado:", "3001").keys("cas").key(KeyCode::Enter);
   EXPECT_EQ(user.sees("Afiliado:"), "1003");
-  user.press("Buscar Afiliado:").press("Salir");
+  user.press("Buscar Afiliado").press("Salir");
   EXPECT_EQ(user.sees("Afiliado:"), "");
-  EXPECT_FALSE(user.shows("Nombre Afiliado:"));
+  EXPECT_FALSE(user.shows("Nombre Afiliado"));
   EXPECT_EQ(user.focused(), "Afiliado:");
 }
 
 TEST_F(ResultsForm, APatientWithALetterIsPickedOnceAndStoredWithout) {
   otherStation.run("UPDATE Pacientes SET Letra = 'B' WHERE NroAfiliado = 1002");
-  startRecord().press("Buscar Afiliado:").keys("ben").press("Seleccionar");
+  startRecord().press("Buscar Afiliado").keys("ben").press("Seleccionar");
   fillRequired().press("Aceptar");
   EXPECT_EQ(stored("NROAFILIADO, Letra, NOMBREPAC"), "1002||BENÍTEZ, Bruno");
-  EXPECT_EQ(user.press("Cambiar").sees("Nombre Afiliado:"), "BENÍTEZ, Bruno");
+  // A change looks its patient up as the record keeps it, without the letter.
+  EXPECT_FALSE(user.press("Cambiar").shows("Nombre Afiliado"));
+}
+
+TEST_F(ResultsForm, APatientWhoIsGoneShowsNoNameAndIsAskedForAgainOnSaving) {
+  addResults(1001, "2024-03", acceptable);
+  otherStation.run("DELETE FROM Pacientes WHERE NroAfiliado = 1001");
+  user.open(BROWSEINC).press("Cambiar");
+  EXPECT_EQ(user.sees("Afiliado:"), "1001");
+  EXPECT_FALSE(user.shows("Nombre Afiliado"));
+  // The number of a change cannot be edited, so it is not looked up again either.
+  user.type("Calcemia:", "9.5").press("Aceptar");
+  EXPECT_EQ(stored("NROAFILIADO, NOMBREPAC, Calcemia"), "1001|ACUÑA, Ana|9.5");
+
+  // A new record whose patient goes while its form is open.
+  user.press("Salir");
+  startRecord("1002");
+  otherStation.run("DELETE FROM Pacientes WHERE NroAfiliado = 1002");
+  fillRequired().press("Aceptar");
+  EXPECT_EQ(user.title(), "Pacientes");
+  EXPECT_EQ(user.press("Salir").focused(), "Afiliado:");
+  EXPECT_EQ(stored("count(*)"), "1");
 }
 
 TEST_F(ResultsForm, ASecondRecordOfTheMonthIsRefused) {
@@ -174,6 +216,25 @@ TEST_F(ResultsForm, TheToolbarSavesOnlyWhatAceptarWouldAndAsItWould) {
   user.dismiss("hemoglobina es 20");
   EXPECT_EQ(user.title() + " " + user.sees("Afiliado:"), "Modificando Registro 1001");
   EXPECT_EQ(stored("Hemoglobina"), "11");
+}
+
+TEST_F(ResultsForm, TheToolbarLeavesAnUnchangedRecordWithoutCheckingWhatAnImportStored) {
+  // The semicolon import stores values beyond the form's maxima.
+  addResults(1001, "2024-03", acceptable + ", Hemoglobina = 90, Calcemia = 9");
+  addResults(1002, "2024-03", acceptable + ", Hemoglobina = 11");
+  const std::vector<std::string> before = otherStation.rows("SELECT * FROM PROVLAB");
+  user.open(BROWSEINC).press("Cambiar");
+  ASSERT_EQ(user.sees("Afiliado:"), "1001");
+  user.command(BARRA_SIGUIENTE);
+  EXPECT_EQ(user.title() + " " + user.sees("Afiliado:"), "Modificando Registro 1002");
+  EXPECT_EQ(user.command(BARRA_ANTERIOR).sees("Afiliado:"), "1001");
+  EXPECT_EQ(otherStation.rows("SELECT * FROM PROVLAB"), before);
+
+  // Once changed, it is checked as "Aceptar" checks it, and stays.
+  user.type("Calcemia:", "9.5").command(BARRA_SIGUIENTE);
+  EXPECT_EQ(user.dismiss("hemoglobina es 20").focused(), "Hemoglobina:");
+  EXPECT_EQ(user.title() + " " + user.sees("Afiliado:"), "Modificando Registro 1001");
+  EXPECT_EQ(otherStation.rows("SELECT * FROM PROVLAB"), before);
 }
 
 TEST_F(ResultsForm, ImportBringsOnlyThePeriodicResultsOfTheMonthBefore) {

@@ -19,7 +19,7 @@ class ResultsList : public Incentive {
 
 TEST_F(ResultsList, ShowsTheWholeCentreUntilItIsFiltered) {
   user.open(BROWSEINC);
-  EXPECT_EQ(user.sees("Nombre Cobertura:"), "PAMI");
+  EXPECT_EQ(user.sees("Nombre Cobertura"), "PAMI");
   EXPECT_EQ(user.sees("Total registros:"), "4");
   const ColumnView affiliate = user.list().columns.at(3);
   EXPECT_EQ(affiliate.group, "Paciente");
@@ -35,18 +35,18 @@ TEST_F(ResultsList, ShowsTheWholeCentreUntilItIsFiltered) {
   EXPECT_EQ(user.rows().front(), "27|02/2024|10/02/2024|1002|BENÍTEZ, Bruno");
   EXPECT_EQ(user.sees("Total registros:"), "4");
   EXPECT_EQ(user.sees("Periodo:") + user.sees("Cobertura:"), "");
-  EXPECT_FALSE(user.shows("Nombre Cobertura:"));
+  EXPECT_FALSE(user.shows("Nombre Cobertura"));
 }
 
 TEST_F(ResultsList, TypedEntriesStayUntilARowIsChosen) {
   user.open(BROWSEINC).type("Periodo:", "02/2024").type("Cobertura:", "12");
   EXPECT_EQ(user.sees("Periodo:"), "02/2024");
-  EXPECT_EQ(user.sees("Nombre Cobertura:"), "OBRA SOCIAL SUR");
+  EXPECT_EQ(user.sees("Nombre Cobertura"), "OBRA SOCIAL SUR");
   EXPECT_EQ(user.rows().size(), 4u);
 
   user.clickRow("FERRO");
   EXPECT_EQ(user.sees("Periodo:"), "");
-  EXPECT_EQ(user.sees("Nombre Cobertura:"), "PAMI");
+  EXPECT_EQ(user.sees("Nombre Cobertura"), "PAMI");
 }
 
 TEST_F(ResultsList, EachTaskAsksForTheEntryThatItLacks) {

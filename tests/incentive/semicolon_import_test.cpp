@@ -41,8 +41,8 @@ class SemicolonImport : public Incentive {
 TEST_F(SemicolonImport, FromTheBrowseEveryFieldReachesItsColumn) {
   writeBytes("marzo.txt", lineOf(1001) + "\r\n");
   user.open(BROWSEINC).press("Importación Masiva Resultados");
-  EXPECT_EQ(user.sees("Nombre Centro:"), "Centro Renal del Sur");
-  EXPECT_EQ(user.sees("Nombre Cobertura:"), "PAMI");
+  EXPECT_EQ(user.sees("Nombre Centro"), "Centro Renal del Sur");
+  EXPECT_EQ(user.sees("Nombre Cobertura"), "PAMI");
   user.press(kProcess).dismiss("Ingrese el periodo sobre el cual");
   EXPECT_EQ(user.focused(), "Periodo:");
   user.type("Periodo:", "03/2024").press(kProcess).dismiss("Por favor especifique el archivo");
@@ -119,7 +119,8 @@ TEST_F(SemicolonImport, OneBadLineUndoesTheWholeFile) {
       {9, std::string(400, '9'), "campo 9 (Kt/v): \"99999999999999999999...\" no cabe en el campo"},
       {14, "31042022", "campo 14 (Fecha del Acceso Vascular): \"31042022\" no es una fecha"},
       {4, "132024", "campo 4 (Periodo): \"132024\" no es una fecha"},
-      {34, std::string(LineFile::kLongestLine, '1'), "Línea demasiado larga"},
+      {34, std::string(LineFile::kLongestLine, '1'),
+       "No se pudo leer el archivo marzo.txt|Línea demasiado larga"},
   };
   for (const auto& [field, text, message] : cases) {
     SCOPED_TRACE(message);

@@ -51,7 +51,7 @@ TEST_F(BillingHistory, LinesFollowTheCurrentHeader) {
 }
 
 TEST_F(BillingHistory, FiltersAddUpAndWaitForTheirButton) {
-  EXPECT_THAT(user.type("Cobertura:", "27").sees("Nombre Cobertura:"), HasSubstr("INSTITUTO"));
+  EXPECT_THAT(user.type("Cobertura:", "27").sees("Nombre Cobertura"), HasSubstr("INSTITUTO"));
   EXPECT_EQ(codes(), "14 11 13 15");
   user.press("FILTRAR");
   EXPECT_EQ(codes(), "14 11");
@@ -66,7 +66,7 @@ TEST_F(BillingHistory, FiltersAddUpAndWaitForTheirButton) {
   user.press("VER TODOS");
   EXPECT_EQ(codes(), "14 11 13 15");
   EXPECT_EQ(user.sees("Cobertura:") + user.sees("Periodo:"), "");
-  EXPECT_FALSE(user.shows("Nombre Cobertura:"));
+  EXPECT_FALSE(user.shows("Nombre Cobertura"));
   EXPECT_EQ(user.sees("Presentación:"), "Z - Todos");
 }
 
@@ -74,8 +74,8 @@ TEST_F(BillingHistory, FiltersAddUpAndWaitForTheirButton) {
 TEST_F(BillingHistory, TabGoesThroughTheFiltersAndTheLinesBeforeTheTransferAndThePresentation) {
   std::vector<std::string> visited;
   for (int i = 0; i < 11; ++i) visited.push_back(user.key(KeyCode::Tab).focused());
-  EXPECT_THAT(visited, ElementsAre("FILTRAR", "VER TODOS", "Cobertura:", "Buscar Cobertura:",
-                                   "Periodo:", "...", "CUERPO DE FACTURACIÓN (HISTÓRICOS)",
+  EXPECT_THAT(visited, ElementsAre("FILTRAR", "VER TODOS", "Cobertura:", "Buscar Cobertura",
+                                   "Periodo:", "Calendario", "CUERPO DE FACTURACIÓN (HISTÓRICOS)",
                                    "Historiar Hasta Fecha (INCLUSIVE):", "HISTORIAR INFORMACIÓN",
                                    "Presentación:", "Salir"));
 }
@@ -88,11 +88,11 @@ TEST_F(BillingHistory, AnyDayFromTheCalendarSelectsItsMonth) {
 TEST_F(BillingHistory, PickListAnswersForTheWindowUnlessItIsLeftByItsButton) {
   user.type("Cobertura:", "5").clickRow("OSDE", KeyCode::DoubleClick);
   EXPECT_EQ(user.sees("Cobertura:"), "43");
-  EXPECT_EQ(user.press("Buscar Cobertura:").close().sees("Cobertura:"), "43");
-  user.press("Buscar Cobertura:").press("Seleccionar").close();
+  EXPECT_EQ(user.press("Buscar Cobertura").close().sees("Cobertura:"), "43");
+  user.press("Buscar Cobertura").press("Seleccionar").close();
   EXPECT_EQ(GlobalResponse, RESP_COMPLETADO);
 
-  user.open(HISTORIARFACTURACION).press("Buscar Cobertura:").press("Seleccionar").press("Salir");
+  user.open(HISTORIARFACTURACION).press("Buscar Cobertura").press("Seleccionar").press("Salir");
   EXPECT_EQ(GlobalResponse, RESP_CANCELADO);
 }
 

@@ -128,6 +128,23 @@ TEST_F(OrdersUpdate, FieldsBeyondTheModulesAreTakenButAValueThatDoesNotFitIsNot)
   EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("34|7001"), HasSubstr("PEÑA")));
 }
 
+// As the server may publish it: in write-ahead mode, which reading must leave nothing beside.
+TEST_F(OrdersUpdate, AFileInWriteAheadModeLeavesNothingAndAnOrderBeyondTheFieldIsRefused) {
+  writeBytes("publicado", published);
+  otherStation.runIn("publicado", "PRAGMA journal_mode = WAL");
+  const std::string inLogMode = readBytes("publicado");
+  otherStation.runIn("publicado", "UPDATE PAMIOPS SET OP = 9007199254740993 WHERE OP = 34");
+  server.serve(kPublished, readBytes("publicado"));
+  expectUpdateFails(
+      "Lo descargado no es un archivo de órdenes de prestación|Registro 2, campo OP: el número "
+      "9007199254740993 no cabe");
+
+  server.serve(kPublished, inLogMode);
+  user.open(PAMIOPSAUT).press("Actualizar Ops").dismiss("El archivo fue actualizado ... ");
+  EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("34|7001"), HasSubstr("PEÑA")));
+  EXPECT_THAT(leftovers(), IsEmpty());
+}
+
 TEST_F(OrdersUpdate, FileInUseIsNeitherReplacedNorRemoved) {
   server.serve(kPublished, published);
   InUse anotherStation;

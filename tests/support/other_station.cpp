@@ -60,6 +60,13 @@ sqlite3* connectTo(const std::vector<KeyedFile*>& files) {
 
 void OtherStation::run(const std::string& sql) { rows(sql); }
 
+void OtherStation::runIn(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(resolvePath(path).c_str(), &db), SQLITE_OK);
+  execute(db, sql);
+  sqlite3_close(db);
+}
+
 std::vector<std::string> OtherStation::rows(const std::string& sql) {
   sqlite3* db = connectTo(filesNamedIn(sql));
   std::vector<std::string> result = execute(db, sql);

@@ -17,6 +17,8 @@ class OtherStation {
   ~OtherStation() { unlock(); }
 
   void run(const std::string& sql);
+  // On a database of its own, such as a file from outside, made when missing.
+  void runIn(const std::string& path, const std::string& sql);
   // Each row with "|" between its columns.
   std::vector<std::string> rows(const std::string& sql);
   // The only row, likewise; empty when there is none.

@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace dialisis {
 
@@ -47,5 +50,17 @@ std::string outputOf(std::vector<std::string> arguments) {
   EXPECT_EQ(runProgram(std::move(arguments), &output), 0) << program << " failed";
   return output;
 }
+
+ProgramOnPath::ProgramOnPath(const std::string& name, const std::string& script)
+    : oldPath_(getenv("PATH") ? getenv("PATH") : "") {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::absolute(".programas");
+  fs::create_directories(folder);
+  std::ofstream(folder / name) << "#!/bin/sh\n" << script << "\n";
+  fs::permissions(folder / name, fs::perms::owner_all);
+  setenv("PATH", (folder.string() + ":" + oldPath_).c_str(), 1);
+}
+
+ProgramOnPath::~ProgramOnPath() { setenv("PATH", oldPath_.c_str(), 1); }
 
 }  // namespace dialisis

@@ -14,4 +14,16 @@ int runProgram(std::vector<std::string> arguments, std::string* output = nullptr
 // What it wrote on its standard output. The test fails unless it ended with 0.
 std::string outputOf(std::vector<std::string> arguments);
 
+// While it lives, PATH finds under that name a shell script of those lines before any other
+// program; it lies in a hidden folder of the current one.
+class ProgramOnPath {
+ public:
+  ProgramOnPath(const std::string& name, const std::string& script);
+  ProgramOnPath(const ProgramOnPath&) = delete;
+  ~ProgramOnPath();
+
+ private:
+  std::string oldPath_;
+};
+
 }  // namespace dialisis

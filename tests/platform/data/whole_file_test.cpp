@@ -1,4 +1,7 @@
 // Opening, mending, copying and replacing files, sound and unsound.
+#include <sqlite3.h>
+
+#include <filesystem>
 #include <random>
 
 #include "platform/system/disk.h"
@@ -15,6 +18,12 @@ constexpr char kColumns[] = "Codigo, Centro, Estado, Nombre, Clave, Fecha, Valor
 const std::string kPlainColumns =
     "Codigo INTEGER, Centro INTEGER, Estado INTEGER, Nombre TEXT, Clave TEXT, Fecha TEXT, "
     "Valor NUMERIC, Peso NUMERIC, Nota TEXT";
+
+std::vector<std::string> names(SampleFile& file) {
+  std::vector<std::string> found;
+  while (!failed(file.next())) found.push_back(file.Nombre.str());
+  return found;
+}
 
 TEST_F(WholeFiles, OpenTellsWhatIsMissingAndCreateLosesNothing) {
   EXPECT_EQ(live.next(), Code::NotOpen);
@@ -103,6 +112,8 @@ TEST_F(WholeFiles, ValueThatItsFieldWouldChangeRefusesTheFileByRecordAndField) {
       {"Valor = 1000", "Valor: el número no cabe"},
       {"Peso = 'pesado'", "Peso: no es un número"},
       {"Peso = 9e999", "Peso: no es un número"},
+      {"Peso = 9007199254740993", "Peso: el número 9007199254740993 no cabe"},
+      {"Peso = -9223372036854775807", "Peso: el número -9223372036854775807 no cabe"},
       {"Fecha = '1700-01-01'", "Fecha: no es una fecha"},
       {"Nota = hex(zeroblob(8388609))", "Nota: tiene más de 200 caracteres"},
   };
@@ -121,7 +132,7 @@ TEST_F(WholeFiles, ValueThatItsFieldWouldChangeRefusesTheFileByRecordAndField) {
   }
 
   // Trailing blanks change nothing, and a column that the file has besides the fields is left out.
-  writeForeign(other, "Nombre = 'Bruno' || printf('%20s', ''), Otra = X'FF00'");
+  writeForeign(other, "Nombre = 'Bruno' || printf('%20s', ''), Otra = X'FF00', Peso = 1 << 53");
   ASSERT_OK(alias.checkForeign("Vivos.db"));
   ASSERT_OK(alias.replaceWith("Vivos.db"));
   ASSERT_OK(alias.open());
@@ -131,7 +142,85 @@ TEST_F(WholeFiles, ValueThatItsFieldWouldChangeRefusesTheFileByRecordAndField) {
                    std::to_string(alias.Peso));
   }
   EXPECT_THAT(read, ElementsAre("Ana|2024-02-29|1.5|70.250000", "Ñandú Pérez.||0|0.000000",
-                                "Bruno||0|0.000000"));
+                                "Bruno||0|9007199254740992.000000"));
+}
+
+// In SQL, the text of these units as a file in that order of bytes stores it.
+std::string utf16(std::u16string_view units, bool bigEndian) {
+  std::string hex;
+  for (const char16_t unit : units) {
+    char bytes[5];
+    snprintf(bytes, sizeof bytes, "%02X%02X", bigEndian ? unit >> 8 : unit & 0xFF,
+             bigEndian ? unit & 0xFF : unit >> 8);
+    hex += bytes;
+  }
+  return "CAST(X'" + hex + "' AS TEXT)";
+}
+
+TEST_F(WholeFiles, TextOfAUtf16FileMustConvertExactly) {
+  fillLive(2);
+  ASSERT_OK(live.copyTo("propio.db"));
+  alias.setPhysicalName("propio.db");
+  const std::u16string lone[] = {u"PE\xD800Z", u"PE\xDC00", u"PEZ\xD800"};
+  for (const bool bigEndian : {false, true}) {
+    const std::string file = bigEndian ? "be.db" : "le.db";
+    const std::string own = readBytes("propio.db");
+    other.runIn(file, std::string("PRAGMA encoding = 'UTF-16") + (bigEndian ? "be" : "le") +
+                          "'; CREATE TABLE Vivos (" + kPlainColumns + "); INSERT INTO Vivos (" +
+                          kColumns + ") VALUES (1, 105, 0, 'Ñandú 𝄞', '', '', 0, 0, ''), " +
+                          "(2, 105, 0, '', '', '', 0, 0, '')");
+    for (const std::u16string& units : lone) {
+      SCOPED_TRACE(file + " " + utf16(units, bigEndian));
+      other.runIn(file,
+                  "UPDATE Vivos SET Nombre = " + utf16(units, bigEndian) + " WHERE Codigo = 2");
+      EXPECT_EQ(alias.checkForeign(file), Code::InvalidFile);
+      EXPECT_EQ(lastError().message,
+                "Registro 2, campo Nombre: el texto tiene un carácter UTF-16 incompleto");
+      EXPECT_EQ(alias.replaceWith(file), Code::InvalidFile);
+      EXPECT_TRUE(readBytes("propio.db") == own);
+    }
+    other.runIn(file, "UPDATE Vivos SET Nombre = 'Ana' WHERE Codigo = 2");
+    ASSERT_OK(alias.replaceWith(file));
+    ASSERT_OK(alias.open());
+    EXPECT_THAT(names(alias), ElementsAre("Ñandú 𝄞", "Ana"));
+    alias.close();
+  }
+}
+
+// Another program may have the file in write-ahead mode, and may be writing it still.
+TEST_F(WholeFiles, AFileInWriteAheadModeIsReadWhole) {
+  ASSERT_OK(makeFolder("fuera"));
+  other.runIn("fuera/ajeno.db", "PRAGMA journal_mode = WAL; CREATE TABLE Vivos (" + kPlainColumns +
+                                    "); INSERT INTO Vivos (" + kColumns +
+                                    ") VALUES (1, 105, 0, 'Ana', '', '', 0, 0, '')");
+  const auto companions = [](const char* folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename();
+      if (name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal") ||
+          name.starts_with(".nuevo-"))
+        found.push_back(name);
+    }
+    return found;
+  };
+  alias.setPhysicalName("propio.db");
+  ASSERT_OK(alias.checkForeign("fuera/ajeno.db"));
+  ASSERT_OK(alias.replaceWith("fuera/ajeno.db"));
+  EXPECT_THAT(companions("fuera"), testing::IsEmpty());
+  EXPECT_THAT(companions("."), testing::IsEmpty());
+
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open("fuera/ajeno.db", &writer), SQLITE_OK);
+  const std::string writing = "PRAGMA wal_autocheckpoint = 0; INSERT INTO Vivos (" +
+                              std::string(kColumns) +
+                              ") VALUES (2, 105, 0, 'Bruno', '', '', 0, 0, '')";
+  ASSERT_EQ(sqlite3_exec(writer, writing.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_OK(alias.replaceWith("fuera/ajeno.db"));
+  EXPECT_THAT(companions("fuera"), ElementsAre("ajeno.db-shm", "ajeno.db-wal"));
+  EXPECT_THAT(companions("."), testing::IsEmpty());
+  sqlite3_close(writer);
+  ASSERT_OK(alias.open());
+  EXPECT_THAT(names(alias), ElementsAre("Ana", "Bruno"));
 }
 
 TEST_F(WholeFiles, DamagedPageIsAnErrorAndNeverTheEnd) {

@@ -108,10 +108,13 @@ TEST_F(Disk, AnotherProcessHoldsItsMarkUntilItIsKilled) {
 TEST_F(Disk, AReplacementRemovesWhatInterruptedOnesLeftButNotWhatAStationIsWriting) {
   ASSERT_EQ(makeFolder("PAMI"), Code::Ok);
   // As a kill or a power cut leaves them, with or without the mark of the station that was writing.
-  for (const char* path : {".nuevo-17", ".nuevo-17-journal", ".nuevo-18-journal", ".nuevo-19",
-                           ".nuevo-19.en-uso", "PAMI/.nuevo-20"}) {
+  for (const char* path :
+       {".nuevo-17", ".nuevo-17-journal", ".nuevo-18-journal", ".nuevo-19", ".nuevo-19.en-uso",
+        ".nuevo-19-wal", ".nuevo-19-shm", ".nuevo-22-wal", "PAMI/.nuevo-20"}) {
     writeBytes(path, std::string(100'000, 'x'));
   }
+  // Left by a kill between taking the mark and making the file.
+  writeBytes(".nuevo-21.en-uso", "");
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   const pid_t station = fork();
@@ -119,6 +122,7 @@ TEST_F(Disk, AReplacementRemovesWhatInterruptedOnesLeftButNotWhatAStationIsWriti
     SideFile writing;
     if (!failed(writing.make("Datos.db"))) {
       writeBytes(writing.path(), "half");
+      for (const char* companion : {"-wal", "-shm"}) writeBytes(writing.path() + companion, "");
       const std::string name = baseName(writing.path());
       if (write(ends[1], name.data(), name.size()) == std::ssize(name)) pause();
     }
@@ -130,8 +134,8 @@ TEST_F(Disk, AReplacementRemovesWhatInterruptedOnesLeftButNotWhatAStationIsWriti
   close(ends[0]);
 
   ASSERT_EQ(copyFile("nuevo", "Datos.db"), Code::Ok);
-  EXPECT_EQ(namesIn("."),
-            (Names{"Datos.db", "PAMI", "nuevo", name, name + std::string(".en-uso")}));
+  EXPECT_EQ(namesIn("."), (Names{"Datos.db", "PAMI", "nuevo", name, name + std::string(".en-uso"),
+                                 name + std::string("-wal"), name + std::string("-shm")}));
   EXPECT_EQ(readBytes(name), "half");
   EXPECT_EQ(namesIn("PAMI"), Names{".nuevo-20"});
   ASSERT_EQ(copyFile("nuevo", "PAMI/envio.txt"), Code::Ok);

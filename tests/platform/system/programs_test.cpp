@@ -5,7 +5,9 @@
 
 #include "platform/system/disk.h"
 #include "platform/system/library.h"
+#include "platform/system/os.h"
 #include "tests/support/folder.h"
+#include "tests/support/programs.h"
 
 namespace dialisis {
 namespace {
@@ -37,6 +39,26 @@ TEST(Programs, TheViewerCannotMistakeAFileForAnOption) {
   EXPECT_EQ(viewTextFile("-LISTA.TXT"), Code::Ok);
   EXPECT_THAT(started, testing::ElementsAre(testing::_, currentFolder() + "/-lista.txt"));
   setProgramStarter(nullptr);
+}
+
+// The viewer gives up at once when the station has no program for the file, and otherwise hands
+// it over or shows it for as long as the user likes.
+TEST(Programs, AViewerThatCannotShowTheFileIsReportedWithItsPath) {
+  DataFolder folder;
+  writeBytes("lista.txt", "");
+  const struct {
+    const char* viewer;
+    Code expected;
+  } cases[] = {{"exit 4", Code::FileSystem}, {"exit 0", Code::Ok}, {"sleep 5", Code::Ok}};
+  for (const auto& [viewer, expected] : cases) {
+    const ProgramOnPath fake(os::textViewer(), viewer);
+    EXPECT_EQ(viewTextFile("lista.txt"), expected) << viewer;
+  }
+  EXPECT_EQ(lastError().message, "");
+  const ProgramOnPath fake(os::textViewer(), "exit 3");
+  EXPECT_NE(viewTextFile("lista.txt"), Code::Ok);
+  EXPECT_EQ(lastError().describe(), "No hay en esta estación un programa que muestre el archivo " +
+                                        folder.path() + "/lista.txt (3)");
 }
 
 TEST(Libraries, LoadOrSayWhyNot) {

@@ -94,33 +94,8 @@ TEST_F(MainProgram, ListFillsItsHeightAndFollowsTheWheel) {
   EXPECT_THAT(listed().front(), testing::Not(HasSubstr("D10")));
 }
 
-TEST_F(MainProgram, ThePreEmulationAnalysisKeepsItsWindowAsItOpened) {
-  writeBytes(folder.path() + "/Emula105.txt",
-             "CABECERA\r\n"
-             "30-00000105-0;;01/12/2026;12-26;Centro de Dialisis de la Ciudad de Buenos Aires;\r\n"
-             "AFILIADO\r\n;;;1\r\nPRESTACIONES\r\n;;;0;1;270204\r\n;;;0;1;270302\r\n");
-  start({"ANALIZAEMULA"});
-  const auto frame = [&] {
-    QRect geometry;
-    for (QObject* child : window->desktop().children()) {
-      if (const auto* open = dynamic_cast<ChildWindow*>(child)) geometry = open->geometry();
-    }
-    return geometry;
-  };
-  // Until it has taken the size of its content.
-  for (int i = 0; i < 3; ++i) {
-    QApplication::sendPostedEvents();
-    settle();
-  }
-  const QRect opened = frame();
-  type(QString::fromStdString(folder.path()) + "/Emula105.txt");
-  click("Procesar Información");
-  settle();
-  EXPECT_TRUE(widget("Imprimir")->isVisible());
-  EXPECT_EQ(frame(), opened);
-}
-
-// In dialog units from the left of the innermost window's content.
+// Windows as their designs place them, in dialog units from the left of the innermost one's
+// content.
 class Designed : public MainProgram {
  protected:
   const ChildWindow& innermost() {
@@ -171,6 +146,26 @@ TEST_F(Designed, TheImportFormatStandsWhereItsWindowPlacesIt) {
   const QSize notice = innermost().size() - QSize(2 * kRim, kRim + 26);
   EXPECT_NEAR(notice.width(), 459 * unit(), 2);
   EXPECT_NEAR(notice.height(), 59 * QFontMetrics(window->font()).height() / 8.0, 2);
+}
+
+TEST_F(Designed, ThePreEmulationAnalysisKeepsItsWindowAsItOpened) {
+  writeBytes(folder.path() + "/Emula105.txt",
+             "CABECERA\r\n"
+             "30-00000105-0;;01/12/2026;12-26;Centro de Dialisis de la Ciudad de Buenos Aires;\r\n"
+             "AFILIADO\r\n;;;1\r\nPRESTACIONES\r\n;;;0;1;270204\r\n;;;0;1;270302\r\n");
+  start({"ANALIZAEMULA"});
+  const auto frame = [&] { return innermost().geometry(); };
+  // Until it has taken the size of its content.
+  for (int i = 0; i < 3; ++i) {
+    QApplication::sendPostedEvents();
+    settle();
+  }
+  const QRect opened = frame();
+  type(QString::fromStdString(folder.path()) + "/Emula105.txt");
+  click("Procesar Información");
+  settle();
+  EXPECT_TRUE(widget("Imprimir")->isVisible());
+  EXPECT_EQ(frame(), opened);
 }
 
 TEST_F(MainProgram, ClosingAsksAboutWhatWasJustTypedInAForm) {

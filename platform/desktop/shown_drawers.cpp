@@ -68,7 +68,7 @@ class TableDrawer : public DrawerOf<QWidget> {
     cells_->setContentsMargins(1, 1, 1, 1);
     cells_->setSpacing(1);
     // Columns of given widths leave no room for the rules to fill.
-    if (std::ranges::all_of(view.columns, &ColumnView::units)) {
+    if (!view.columns.empty() && std::ranges::all_of(view.columns, &ColumnView::units)) {
       int width = 1;
       for (const ColumnView& column : view.columns) width += roomOf(column);
       self.setFixedWidth(width);

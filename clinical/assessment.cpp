@@ -88,7 +88,7 @@ void VSG(int16_t centre, double affiliate) {
                  .orders = {{OtrosDiagAnaSeg.KeyFechaDesc, LOCALIZADOR_INCREMENTAL}},
                  .filter = {"OTR59:Centro = Loc:CCentro and OTR59:CodPaciente = Loc:CPaciente",
                             {{"Loc:CCentro", Loc.CCentro}, {"Loc:CPaciente", Loc.CPaciente}}},
-                 .columns = {Column("Fecha", OTR59.FECHA, "@d6b").aligned(Align::Right)},
+                 .columns = {Column("Fecha", OTR59.FECHA, "@d6b").aligned(Align::Right).units(40)},
                  .form = UPDATEVSG,
                  .selects = true});
   browse.run(column({patientHeading(APA.NOMBRE), browse.list.control(), browse.buttons()}));

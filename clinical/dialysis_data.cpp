@@ -26,13 +26,13 @@ Control valueFields() {
   const char* const tip = "Se mide en mg%";
   return fields({entry("&Periodo:", DAT.PERIODO, "@d14b"),
                  options("Hipotensiones:", DAT.Hipotensiones, {{"SI", 1}, {"NO", 2}}).horizontal(),
-                 entry("Hb:", DAT.Hemoglobina, "@n-10.2b").unit("%"),
+                 entry("Hb:", DAT.Hemoglobina, "@n-10.2b").unit("%", Style::Bold),
                  entry("KT/ V:", DAT.KTV, "@n-10.2b").tip(tip),
-                 entry("Ca:", DAT.Calcio, "@n-10.2b").unit("mg%").tip(tip),
-                 entry("p:", DAT.Fosforo, "@n-10.2b").unit("mg%").tip(tip),
+                 entry("Ca:", DAT.Calcio, "@n-10.2b").unit("mg%", Style::Bold).tip(tip),
+                 entry("p:", DAT.Fosforo, "@n-10.2b").unit("mg%", Style::Bold).tip(tip),
                  entry("Eritropoyetina (Dosis semanal):", DAT.Eritropoyetina, "@n-11.2b")
                      .width(10)
-                     .unit("u.")
+                     .unit("u.", Style::Bold)
                      .tip("Dosis semanal - unidades")});
 }
 

@@ -49,11 +49,23 @@ void toggleMark(RecordList& list) {
   list.refresh();
 }
 
+// With the headings where the list's format places them, in dialog units from their side.
 std::vector<Column> markedPatientColumns() {
   std::vector<Column> columns = patientColumns();
-  columns.insert(columns.begin(), Column::mark(isMarked));
-  columns.push_back({"Nro Centro", PAC.CodigoCentro, "@n_5"});
-  columns.push_back(Column("Letra", PAC.Letra, "@s3").aligned(Align::Right));
+  columns.insert(columns.begin(), Column::mark(isMarked).units(12));
+  columns.push_back(Column("Nro Centro", PAC.CodigoCentro, "@n_5").units(20));
+  columns.push_back(Column("Letra", PAC.Letra, "@s3").aligned(Align::Right).units(12));
+  const HeadingPlace kHeadings[] = {{},
+                                    {Align::Right, 1},
+                                    {Align::Left, 6},
+                                    {Align::Left, 5},
+                                    {Align::Left, 4},
+                                    {Align::Left, 17},
+                                    {Align::Left, 5},
+                                    {Align::Left, 5},
+                                    {Align::Left, 5},
+                                    {Align::Left, 5}};
+  for (size_t i = 0; i < columns.size(); ++i) columns[i].view.headingPlace = kHeadings[i];
   return columns;
 }
 

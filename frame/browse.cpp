@@ -143,7 +143,7 @@ Toolbar Browse::BRW_PREPARARBARRA() const {
   bar[BARRA_SIGUIENTE] = {true, "Go to the Next Record"};
   bar[BARRA_ANTERIOR] = {true, "Go to the Prior Record"};
   bar[BARRA_LOCALIZAR] = {true};
-  bar[BARRA_AYUDA] = {true};
+  bar[BARRA_AYUDA] = {bool(help)};
   return bar;
 }
 

@@ -43,14 +43,19 @@ Filter ofPatient(const KeyedFile& file, const Identity& patient) {
   return filter;
 }
 
+// In the widths that their format gives, in dialog units; the numeric state hardly shows.
 std::vector<Column> patientColumns() {
-  return {{"Cobertura", PAC.CodigoMutual, "@n_4"},
-          {"Nro Afiliado", PAC.NroAfiliado, "@n_14"},
-          {"Nombre", PAC.NOMBRE, "@s50"},
-          {"Tipo Dial", [] { return modalityText(PAC); }, "@s10"},
-          Column("Codigo Alta", PAC.CodigoAlta, "@s20").aligned(Align::Right),
-          {"Estado", [] { return stateText(PAC); }, "@s20"},
-          {"Estado", PAC.Estado, "@n1b"}};
+  return {Column("Cobertura", PAC.CodigoMutual, "@n_4").units(36),
+          Column("Nro Afiliado", PAC.NroAfiliado, "@n_14").units(60),
+          Column("Nombre", PAC.NOMBRE, "@s50").units(139),
+          Column(
+              "Tipo Dial", [] { return modalityText(PAC); }, "@s10")
+              .units(44),
+          Column("Codigo Alta", PAC.CodigoAlta, "@s20").aligned(Align::Right).units(82),
+          Column(
+              "Estado", [] { return stateText(PAC); }, "@s20")
+              .units(147),
+          Column("Estado", PAC.Estado, "@n1b").units(4)};
 }
 
 ListKnobs patientPickList() {

@@ -18,7 +18,8 @@ Code findByAffiliate(PacientesFile& file, const Value& number);
 // The records of `file` that are that patient's.
 Filter ofPatient(const KeyedFile& file, const Identity& patient);
 
-// The columns of a list of `Pacientes`, from the insurer to the state, as text and as a number.
+// The columns of a list of `Pacientes`, from the insurer to the state, as text and as a number, in
+// the widths of the discharge declaration's pick list.
 std::vector<Column> patientColumns();
 // A pick list of `Pacientes` by name, in those columns, for PatientTicks to narrow. It leaves the
 // choice in PAC.

@@ -42,8 +42,10 @@ bool pick(const Action& pickList) {
   return GlobalResponse == RESP_COMPLETADO;
 }
 
-void showNotice(std::string title, const Control& content, int seconds) {
+void showNotice(std::string title, const Control& content, int seconds, WindowSize size) {
   Procedure window(std::move(title));
+  window.width = size.width;
+  window.height = size.height;
   window.takesClicks = true;
   window.onOpen = [&] { window.setTimer(seconds * 100); };
   window.onTimer = [&] { window.close(); };

@@ -42,7 +42,13 @@ class Procedure : public Window {
 // Calls a pick list. True when it has left the chosen record in its file's buffer.
 bool pick(const Action& pickList);
 
+// In dialog units, where the design gives them; 0 fits the window to its content that way.
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+
 // A window without buttons, closed by any click, by Esc, or after `seconds` when that is not 0.
-void showNotice(std::string title, const Control& content, int seconds = 0);
+void showNotice(std::string title, const Control& content, int seconds = 0, WindowSize size = {});
 
 }  // namespace dialisis

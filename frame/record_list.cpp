@@ -44,8 +44,23 @@ Column Column::under(std::string group) && {
   return std::move(*this);
 }
 
+Column Column::under(std::string group, HeadingPlace place) && {
+  view.groupPlace = place;
+  return std::move(*this).under(std::move(group));
+}
+
 Column Column::aligned(Align align) && {
   view.align = align;
+  return std::move(*this);
+}
+
+Column Column::units(int width) && {
+  view.units = width;
+  return std::move(*this);
+}
+
+Column Column::headed(HeadingPlace place) && {
+  view.headingPlace = place;
   return std::move(*this);
 }
 

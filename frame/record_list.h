@@ -36,10 +36,14 @@ struct Column {
   // read error of the list.
   static Column readFirst(std::string heading, std::function<Code()> read, Ref shown,
                           Picture picture);
-  // Neighbouring columns under the same heading make a group.
+  // Neighbouring columns under the same heading make a group; the first one may place it.
   Column under(std::string group) &&;
+  Column under(std::string group, HeadingPlace place) &&;
   // Numbers stand at the right and anything else at the left, unless a list says otherwise.
   Column aligned(Align align) &&;
+  // In dialog units, for a list whose format gives the widths.
+  Column units(int width) &&;
+  Column headed(HeadingPlace place) &&;
 
   ColumnView view;
   std::function<Code()> read;

@@ -59,10 +59,10 @@ class EmulationWindow {
 
   Procedure window_{"ANALIZA ARCHIVO DE PRE-EMULACIÓN", {CtEmula}};
   std::string path_;
-  const Control header_ = heading("").width(kLineWidth);
+  const Control header_ = heading("").width(kLineWidth).lines(1);
   const Control counts_ = label("").width(kLineWidth).lines(1 + EmulationAnalysis::kCounts);
   const Control indicators_ = label("").width(kLineWidth).lines(EmulationAnalysis::kIndicators);
-  const Control verdict_ = heading("").width(kLineWidth);
+  const Control verdict_ = heading("").width(kLineWidth).lines(1);
   const Control print_ = button("&Imprimir", IMPRIMEANALIZAEMULA).icon(Icon::Print).visible(false);
 };
 

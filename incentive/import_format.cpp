@@ -98,12 +98,12 @@ std::string indented(std::string type) {
   return type;
 }
 
-// The two widths are in characters.
+// The two widths are in dialog units.
 Control shown(std::span<const Description> fields, int nameWidth, int typeWidth) {
   std::vector<std::vector<std::string>> rows;
   for (const Description& field : fields)
     rows.push_back({field.shown.name, indented(field.shown.type)});
-  return table({{.width = nameWidth}, {.width = typeWidth}}, std::move(rows));
+  return table({{.units = nameWidth}, {.units = typeWidth}}, std::move(rows));
 }
 
 void printDescription(ReportRun& run) {
@@ -126,7 +126,9 @@ void printDescription(ReportRun& run) {
 }  // namespace
 
 void WINFORMATOARCHIVO() {
-  // In dialog units: the fields that a line must carry, and with the others beside them.
+  // In dialog units: the fields that a line must carry, and with the others beside them. The
+  // cells' widths put their texts at 3 and 142 units on the left part, whose line stands at 395,
+  // and at 422 and 524 on the right; the window's margin takes the first few of each.
   constexpr int kNarrow = 399;
   constexpr int kWide = 571;
   Procedure window("Formato Archivo Importación");
@@ -136,21 +138,26 @@ void WINFORMATOARCHIVO() {
              "1. Los campos deben estar separados por punto y coma (;)   //   Separador de "
              "decimales: Punto (.)"),
        label("2. Orden y tipo de campo  (Total campos: 15)").style(Style::UnderlinedHeading),
-       shown(kRequired, 34, 64),
+       shown(kRequired, 135, 253),
        grid({{separator(), button("&Otros Items",
                                   [&] { window.width = window.width == kNarrow ? kWide : kNarrow; })
-                               .icon(Icon::Forward)}}),
+                               .icon(Icon::Forward)
+                               .style(Style::Bold)}}),
        label("Ejemplo de Registro:\n" + kExampleStart + "\n" + kExampleEnd).style(Style::Note),
        row({button("&MUY IMPORTANTE !!!", WINMUYIMPORTANTE).style(Style::Red), stretch(),
-            button("&Imprimir", IMPFORMATOARCH).icon(Icon::Print), window.exitButton()})});
-  const Control others = shown(kOthers, 30, 14).visibleWhen([&] { return window.width == kWide; });
-  window.run(row({required, separator(), others}));
+            button("&Imprimir", IMPFORMATOARCH).icon(Icon::Print).style(Style::Bold),
+            window.exitButton().style(Style::Bold)})});
+  const Control others = shown(kOthers, 102, 47).visibleWhen([&] { return window.width == kWide; });
+  window.run(row({required, separator(), stretch(), others}));
 }
 
 void WINMUYIMPORTANTE() {
-  showNotice("", heading("SOLO SE PUEDEN OMITIR CAMPOS AL FINAL DEL REGISTRO\n"
-                         "Y EN CASO DE HACERLO FINALIZAR EL REGISTRO CON UN PUNTO Y COMA")
-                     .align(Align::Centre));
+  showNotice("",
+             label("SOLO SE PUEDEN OMITIR CAMPOS AL FINAL DEL REGISTRO\n"
+                   "Y EN CASO DE HACERLO FINALIZAR EL REGISTRO CON UN PUNTO Y COMA")
+                 .style(Style::LargeBold)
+                 .align(Align::Centre),
+             0, {.width = 459, .height = 59});
 }
 
 void IMPFORMATOARCH() {

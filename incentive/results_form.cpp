@@ -72,8 +72,6 @@ void ResultsForm::run() {
 }
 
 Control ResultsForm::content() {
-  patient_.button.caption("&Buscar");
-  biochemist_.button.caption("B&uscar");
   const Control identity =
       row({entry("&Periodo:", PAM5.Periodo, "@d14b").tip("Periodo de la Dialisis"),
            entry("&Fecha del Informe:", PAM5.FECHA, "@d6b")

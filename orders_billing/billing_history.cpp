@@ -63,6 +63,8 @@ class BillingHistory {
   int32_t listedCode_ = 0;
   Date historiarHasta_;
   TransferProgress progress_;
+  const Control transferButton_ =
+      button("HISTORIAR &INFORMACIÓN", [this] { transfer(); }).icon(Icon::Run);
 
   Browse window_{headersKnobs()};
   RecordList lines_{window_, linesKnobs()};
@@ -105,8 +107,7 @@ std::string BillingHistory::insurerName() {
 
 Control BillingHistory::transferControls() {
   return row({entry("&Historiar Hasta Fecha (INCLUSIVE):", historiarHasta_, "@d17b"),
-              button("HISTORIAR &INFORMACIÓN", [this] { transfer(); }).icon(Icon::Run),
-              progress(progress_.pulse).name("Avance"),
+              transferButton_, progress(progress_.pulse).name("Avance"),
               display("Registros transferidos:", progress_.registrosTransferidos, "@n_10")});
 }
 
@@ -125,8 +126,9 @@ void BillingHistory::run() {
   const Control insurer = filters_.insurer.control();
   const Control transferring = transferControls();
   window_.onOpen = [&] {
-    window_.setTabOrder({headers, filters_.buttons, insurer, filters_.period, filters_.presentation,
-                         lines, transferring});
+    // The presentation is chosen after the transfer's controls, though it stands with the filters.
+    window_.setTabOrder({headers, filters_.buttons, insurer, filters_.period, lines,
+                         window_[historiarHasta_], transferButton_, filters_.presentation});
     lines_.start();
   };
   window_.run(

@@ -16,19 +16,22 @@ using Lines = std::vector<std::string>;
 constexpr char kTextFile[] = "PacOP.txt";
 constexpr char kTextNotMade[] = "Error al generar archivo TXT de exportación a Excel ...";
 
-// Both authorisation codes take the room of six digits, on either side of the slash.
+// Both authorisation codes take the room of six digits, on either side of the slash. Only the
+// headings are ruled.
 const PrintedTable kOrders{.columns = {{"PACIENTE", 32, Align::Right},
                                        {},
                                        {"OP", 30},
                                        {"Cod.Aut.", 13, Align::Right},
                                        {"", 3, Align::Centre},
-                                       {"", 13, Align::Right}}};
+                                       {"", 13, Align::Right}},
+                           .rulesRows = false};
 // The second heading row, under the first one's line.
 const PrintedTable kPatient{.columns = {{"Nro. Afiliado / Apellido y Nombre"}}};
 
 Band header(const PageInfo&) {
   return pageHeading({.title = "ORDENES DE PRESTACIÓN AUTORIZADAS",
-                      .details = {"Coberturas: Pami (27) e Incluir Salud (2728)"}})
+                      .details = {"Coberturas: Pami (27) e Incluir Salud (2728)"},
+                      .ruled = false})
       .add(kOrders.heading())
       .add(kPatient.heading());
 }

@@ -126,13 +126,20 @@ void ChildWindow::toggleMaximised() {
   place();
 }
 
-void ChildWindow::setContentWidth(int pixels) {
-  if (std::exchange(contentWidth_, pixels) == pixels) return;
+void ChildWindow::setContentSize(QSize pixels) {
+  const QSize was = std::exchange(contentSize_, pixels);
+  if (was == pixels) return;
   ensurePolished();
-  scroller_->setHorizontalScrollBarPolicy(pixels ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  const auto policy = [](int given) {
+    return given ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  };
+  scroller_->setHorizontalScrollBarPolicy(policy(pixels.width()));
+  scroller_->setVerticalScrollBarPolicy(policy(pixels.height()));
   // What lies beyond is hidden by the window's edge, never squeezed into it.
-  content_->setMinimumWidth(pixels ? content_->sizeHint().width() : 0);
-  wanted_.setWidth(around(fitted(content_->sizeHint())).width());
+  keepContentWhole();
+  const QSize wanted = around(fitted(content_->sizeHint()));
+  if (was.width() != pixels.width()) wanted_.setWidth(wanted.width());
+  if (was.height() != pixels.height()) wanted_.setHeight(wanted.height());
   if (!isVisible()) return;
   // It widens and narrows to the right, as a window whose width the user changes.
   wanted_.moveTopLeft(pos());
@@ -151,7 +158,14 @@ QSize ChildWindow::around(QSize content) const {
 }
 
 QSize ChildWindow::fitted(QSize content) const {
-  return contentWidth_ ? QSize(contentWidth_, content.height()) : content;
+  return {contentSize_.width() ? contentSize_.width() : content.width(),
+          contentSize_.height() ? contentSize_.height() : content.height()};
+}
+
+void ChildWindow::keepContentWhole() {
+  const QSize hint = content_->sizeHint();
+  content_->setMinimumSize(contentSize_.width() ? hint.width() : 0,
+                           contentSize_.height() ? hint.height() : 0);
 }
 
 void ChildWindow::place() {
@@ -172,11 +186,12 @@ void ChildWindow::place() {
 
 bool ChildWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == content_ && event->type() == QEvent::LayoutRequest) {
-    if (contentWidth_) content_->setMinimumWidth(content_->sizeHint().width());
+    if (!contentSize_.isNull()) keepContentWhole();
     const QSize needed =
         fitted(sizing_ == Resizable ? content_->minimumSizeHint() : content_->sizeHint());
     wanted_.setSize(wanted_.size().expandedTo(around(needed)));
-    if (contentWidth_) wanted_.setWidth(around(needed).width());
+    if (contentSize_.width()) wanted_.setWidth(around(needed).width());
+    if (contentSize_.height()) wanted_.setHeight(around(needed).height());
     place();
   }
   if (watched == parent() && event->type() == QEvent::Resize) place();

@@ -33,8 +33,9 @@ class ChildWindow : public QWidget {
   // At the content's size hint; centred when there is no place.
   void open(std::optional<QPoint> place = {});
   void toggleMaximised();
-  // Of the content, in pixels: what lies beyond is cut off. 0 fits the window to its content.
-  void setContentWidth(int pixels);
+  // Of the content, in pixels: what lies beyond is cut off. 0 fits the window to its content in
+  // that direction.
+  void setContentSize(QSize pixels);
   // An inactive window is veiled and deaf to the mouse.
   void setActive(bool active);
   // Where the screen is so small that the content scrolls.
@@ -63,6 +64,7 @@ class ChildWindow : public QWidget {
   QSize around(QSize content) const;
   // The content's size, or its least size, as the window gives it room.
   QSize fitted(QSize content) const;
+  void keepContentWhole();
   Qt::Edges edgesAt(QPoint point) const;
   QRect dragged(QPoint to) const;
   void place();
@@ -73,7 +75,7 @@ class ChildWindow : public QWidget {
   QWidget* veil_;
   QWidget* closeBox_;
   QString title_;
-  int contentWidth_ = 0;
+  QSize contentSize_{0, 0};
   // Where it would stand in an area large enough, unless maximised.
   QRect wanted_;
   bool alert_ = false;

@@ -30,7 +30,7 @@ ControlDrawer::ControlDrawer(const ControlView& view, Send send, QWidget* widget
   }
   if (!view.unit.empty()) {
     unit_ = new PlainLabel;
-    setRole(*unit_, "note");
+    setRole(*unit_, roleOf(view.unitStyle, "note"));
   }
 }
 

@@ -19,8 +19,11 @@ constexpr int kLongestNumber = 14;
 constexpr int kLongestText = 44;
 
 bool isLongText(const ColumnView& column) {
-  return column.align == Align::Left && !column.icon && column.width >= 20;
+  return column.align == Align::Left && !column.icon && column.width >= 20 && !column.units;
 }
+
+// Shares the spare room.
+bool grows(const ColumnView& column) { return !column.icon && !column.units; }
 
 }  // namespace
 
@@ -34,8 +37,14 @@ ListHeader::ListHeader(std::vector<ColumnView> columns)
     return metrics.horizontalAdvance(qt(text).trimmed()) + kMargins;
   };
   const int count = columns_.size();
+  // A dialog unit is a quarter of the font's average character.
+  const int unit = QFontMetrics(QFont{}).averageCharWidth();
   for (int i = 0; i < count; ++i) {
     const ColumnView& column = columns_[i];
+    if (column.units) {
+      raise(i, Least, column.units * unit / 4);
+      continue;
+    }
     const bool text = isLongText(column);
     raise(i, Least,
           std::max(room(column.heading), widthOf(text ? kLeastText : 2, *this) + kMargins));
@@ -45,9 +54,14 @@ ListHeader::ListHeader(std::vector<ColumnView> columns)
   for (int first = 0; first < count; first = groupEnd(first)) {
     const int end = groupEnd(first);
     int missing = room(columns_[first].group);
-    for (int i = first; i < end; ++i) missing -= claims_[i][Least];
+    int sharing = 0;
     for (int i = first; i < end; ++i) {
-      const int share = missing / (end - i);
+      missing -= claims_[i][Least];
+      sharing += columns_[i].units == 0;
+    }
+    for (int i = first; i < end; ++i) {
+      if (columns_[i].units) continue;
+      const int share = missing / sharing--;
       raise(i, Least, claims_[i][Least] + share);
       missing -= share;
     }
@@ -58,7 +72,7 @@ void ListHeader::measure(const std::vector<std::vector<std::string>>& rows) {
   const QFontMetrics metrics(QFont{});
   for (const auto& row : rows) {
     for (size_t i = 0; i < std::min(row.size(), columns_.size()); ++i) {
-      if (columns_[i].icon) continue;
+      if (!grows(columns_[i])) continue;
       raise(i, isLongText(columns_[i]) ? Seen : Least,
             metrics.horizontalAdvance(qt(row[i])) + kMargins);
     }
@@ -87,7 +101,7 @@ void ListHeader::share(int room) {
   give(std::min(room, total(Declared) - total(Seen)),
        [&](int i) { return claims_[i][Declared] - claims_[i][Seen]; });
   give(room, [&](int i) { return isLongText(columns_[i]) ? columns_[i].width : 0; });
-  give(room, [&](int i) { return columns_[i].icon ? 0 : 1; });
+  give(room, [&](int i) { return grows(columns_[i]) ? 1 : 0; });
   for (int i = 0; i < count; ++i) resizeSection(i, widths[i]);
 }
 
@@ -132,21 +146,34 @@ void ListHeader::paintEvent(QPaintEvent*) {
     if (top > 0) {
       QRect box = boxOf(first) | boxOf(end - 1);
       box.setHeight(top);
-      paintHeading(painter, box, group, headed ? Align::Centre : Align::Left);
+      paintHeading(painter, box, group,
+                   columns_[first].groupPlace.value_or(
+                       HeadingPlace{.align = headed ? Align::Centre : Align::Left}));
     }
     for (int i = first; i < end && top < height(); ++i) {
-      paintHeading(painter, boxOf(i).adjusted(0, top, 0, 0), columns_[i].heading, Align::Left);
+      paintHeading(painter, boxOf(i).adjusted(0, top, 0, 0), columns_[i].heading,
+                   columns_[i].headingPlace.value_or(HeadingPlace{}));
     }
   }
 }
 
 void ListHeader::paintHeading(QPainter& painter, QRect box, const std::string& text,
-                              Align align) const {
+                              HeadingPlace place) const {
   painter.setPen(colour::kLine);
   painter.drawLine(box.topRight(), box.bottomRight());
   painter.drawLine(box.bottomLeft(), box.bottomRight());
   painter.setPen(colour::kText);
-  painter.drawText(box.adjusted(kPadding, 0, -kPadding, 0), alignmentOf(align), qt(text).trimmed());
+  const int indent =
+      std::max<int>(kPadding, place.indent * QFontMetrics(QFont{}).averageCharWidth() / 4);
+  const bool fromLeft = place.align != Align::Right && place.align != Align::Centre;
+  const bool fromRight = place.align == Align::Right;
+  // A narrow column clips its heading rather than spill it over its neighbour.
+  painter.save();
+  painter.setClipRect(box);
+  painter.drawText(
+      box.adjusted(fromLeft ? indent : kPadding, 0, fromRight ? -indent : -kPadding, 0),
+      alignmentOf(place.align) | Qt::TextDontClip, qt(text).trimmed());
+  painter.restore();
 }
 
 }  // namespace dialisis

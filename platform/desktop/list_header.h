@@ -33,7 +33,8 @@ class ListHeader : public QHeaderView {
   int groupEnd(int first) const;
   int total(Claim claim) const;
   void raise(int column, Claim claim, int width);
-  void paintHeading(QPainter& painter, QRect box, const std::string& text, Align align) const;
+  void paintHeading(QPainter& painter, QRect box, const std::string& text,
+                    HeadingPlace place) const;
 
   const std::vector<ColumnView> columns_;
   std::vector<std::array<int, kClaims>> claims_;

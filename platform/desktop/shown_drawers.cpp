@@ -29,7 +29,11 @@ class LabelDrawer : public DrawerOf<PlainLabel> {
     self.setAlignment(view().lines ? (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop
                                    : alignment);
     self.setText(qt(view().caption));
-    if (view().lines) self.setMinimumHeight(view().lines * self.fontMetrics().lineSpacing());
+    // The room is kept whole, so that the window need not grow when the text comes.
+    if (view().lines) {
+      self.setMinimumHeight(view().lines * self.fontMetrics().lineSpacing());
+      if (view().width) self.setMinimumWidth(widthOf(view().width, self));
+    }
   }
 
   // Its caption, since that is what the screen shows; the name given only stands while it is blank.
@@ -63,6 +67,12 @@ class TableDrawer : public DrawerOf<QWidget> {
     setRole(self, "rule");
     cells_->setContentsMargins(1, 1, 1, 1);
     cells_->setSpacing(1);
+    // Columns of given widths leave no room for the rules to fill.
+    if (!view.columns.empty() && std::ranges::all_of(view.columns, &ColumnView::units)) {
+      int width = 1;
+      for (const ColumnView& column : view.columns) width += roomOf(column);
+      self.setFixedWidth(width);
+    }
   }
 
  private:
@@ -78,12 +88,22 @@ class TableDrawer : public DrawerOf<QWidget> {
     }
   }
 
+  // Of a column of a given width, in pixels, and the rule after it.
+  int roomOf(const ColumnView& column) const {
+    return column.units * self.fontMetrics().averageCharWidth() / 4;
+  }
+
   void addRow(int row, const std::vector<std::string>& texts, const char* role) {
     for (size_t i = 0; i < view().columns.size(); ++i) {
       const ColumnView& column = view().columns[i];
-      auto* cell = new PlainLabel(column.width ? column.width : kLongestField);
+      constexpr int kMargins = 12;
+      const int wrapAt = column.units   ? (roomOf(column) - 1 - kMargins) / widthOf(1, self)
+                         : column.width ? column.width
+                                        : kLongestField;
+      auto* cell = new PlainLabel(std::max(1, wrapAt));
+      if (column.units) cell->setFixedWidth(roomOf(column) - 1);
       setRole(*cell, role);
-      cell->setContentsMargins(6, 2, 6, 1);
+      cell->setContentsMargins(kMargins / 2, 2, kMargins / 2, 1);
       cell->setAlignment(alignmentOf(column.align));
       if (i < texts.size()) cell->setText(qt(texts[i]));
       cells_->addWidget(cell, row, i);

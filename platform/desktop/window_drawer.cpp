@@ -122,8 +122,11 @@ class WindowDrawer : public Drawer, public QObject {
     view_ = &view;
     window_.setTitle(qt(view.title));
     draw(view.content, placed ? ControlDrawer::Focus::Placed : ControlDrawer::Focus::Kept);
-    // A dialog unit is a quarter of the font's average character.
-    window_.setContentWidth(view.width * content_->fontMetrics().averageCharWidth() / 4);
+    // A dialog unit is a quarter of the font's average character across, an eighth of its height
+    // down.
+    const QFontMetrics font = content_->fontMetrics();
+    window_.setContentSize(
+        {view.width * font.averageCharWidth() / 4, view.height * font.height() / 8});
   }
 
   void draw(const ControlView& view, ControlDrawer::Focus focus) {

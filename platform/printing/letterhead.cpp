@@ -10,7 +10,8 @@ Band pageHeading(Letterhead letterhead) {
   }
   band.space(1).line(letterhead.title.bold().size(12));
   if (!letterhead.details.empty()) band.row(letterhead.details);
-  return band.rule().space(1);
+  if (letterhead.ruled) band.rule();
+  return band.space(1);
 }
 
 Band pageFooter(const Printed& left, Printed right) {

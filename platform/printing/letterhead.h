@@ -16,9 +16,11 @@ struct Letterhead {
   Printed title;
   // In a row under the title, such as the period and the insurer.
   std::vector<Printed> details;
+  // Under it all; a table heading that is ruled of its own may stand there instead.
+  bool ruled = true;
 };
 
-// Ends with a rule. A table's heading may be added to it.
+// Ends with a rule, unless it is not `ruled`. A table's heading may be added to it.
 Band pageHeading(Letterhead letterhead);
 // Under a rule, in small letters.
 Band pageFooter(const Printed& left, Printed right = {});

@@ -37,7 +37,7 @@ Band PrintedTable::heading() const {
 }
 
 Band PrintedTable::row(const std::vector<Printed>& cells) const {
-  BandRow row = emptyRow(ruling);
+  BandRow row = emptyRow(rulesRows ? ruling : BandRow::Ruling::None);
   row.height = rowHeight;
   for (size_t i = 0; i < columns.size(); ++i) {
     row.cells.push_back(inColumn(i < cells.size() ? cells[i] : Printed(), columns[i]));

@@ -24,6 +24,8 @@ struct PrintedTable {
   std::vector<Column> columns;
   double fontSize = 9;
   BandRow::Ruling ruling = BandRow::Ruling::Under;
+  // False leaves the rows without rules; the heading keeps them.
+  bool rulesRows = true;
   // The least height of a row, such as the room to sign in a cell.
   double rowHeight = 0;
 

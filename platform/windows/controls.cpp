@@ -33,7 +33,10 @@ Control::Control(ControlKind kind) : node_(std::make_shared<Node>()) { node_->vi
 
 Control Control::prompt(std::string text) const { return with(*this, node_->view.prompt, text); }
 Control Control::caption(std::string text) const { return with(*this, node_->view.caption, text); }
-Control Control::unit(std::string text) const { return with(*this, node_->view.unit, text); }
+Control Control::unit(std::string text, Style style) const {
+  node_->view.unitStyle = style;
+  return with(*this, node_->view.unit, text);
+}
 Control Control::tip(std::string text) const { return with(*this, node_->view.tip, text); }
 Control Control::name(std::string text) const { return with(*this, node_->view.name, text); }
 Control Control::icon(Icon icon) const { return with(*this, node_->view.icon, icon); }

@@ -29,7 +29,8 @@ class Control {
 
   Control prompt(std::string text) const;
   Control caption(std::string text) const;
-  Control unit(std::string text) const;
+  // Small and muted, unless the design gives it a style of its own.
+  Control unit(std::string text, Style style = Style::Note) const;
   Control tip(std::string text) const;
   // The accessible name, for a control whose prompt or caption does not give one.
   Control name(std::string text) const;
@@ -38,6 +39,7 @@ class Control {
   Control align(Align align) const;
   // In characters. A label with a width wraps.
   Control width(int characters) const;
+  // A label given lines keeps the room of them and of its width, for a text that comes later.
   Control lines(int lines) const;
   // Options side by side.
   Control horizontal() const;

@@ -102,14 +102,28 @@ enum class Style {
 // that has none at the right.
 enum class Align { Left, Centre, Right, Decimal };
 
+// Where a list's format places a heading in its room: at that side, so many dialog units in from
+// it.
+struct HeadingPlace {
+  Align align = Align::Left;
+  int indent = 0;
+};
+
 struct ColumnView {
   std::string heading;
   // Neighbouring columns of the same group stand under that common heading.
   std::string group;
   // The characters that it can hold. Long text columns share the room that there is.
   int width = 0;
-  // Of the cells; the heading stands at the left.
+  // In dialog units, where the list's format gives it: the column takes just that room, even if
+  // its heading or its cells do not fit, and spare room stays after the last column.
+  int units = 0;
+  // Of the cells.
   Align align = Align::Left;
+  // The heading stands at the left unless the format places it.
+  std::optional<HeadingPlace> headingPlace;
+  // Of the group's heading, given by its first column; centred over headed columns by default.
+  std::optional<HeadingPlace> groupPlace;
   // Shows Icon::Marked in the cells that are not empty.
   bool icon = false;
 };
@@ -124,6 +138,7 @@ struct ControlView {
   std::string caption;
   // Right of an entry or display.
   std::string unit;
+  Style unitStyle = Style::Note;
   std::string tip;
   // For screen readers and tests: the prompt or caption without "&" and surrounding blanks.
   std::string name;
@@ -181,6 +196,8 @@ struct WindowView {
   // In dialog units, a quarter of the font's average character. What lies beyond is cut off; 0
   // for the width of the content.
   int width = 0;
+  // In dialog units down, an eighth of the font's height; the same.
+  int height = 0;
   // It wants clicks anywhere on it, and the keys that no control takes, as notices and the
   // calendar.
   bool takesClicks = false;

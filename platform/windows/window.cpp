@@ -66,6 +66,7 @@ OpenLayer::Drawing Window::draw() {
                      .focusSerial = focusSerial_,
                      .place = place,
                      .width = width,
+                     .height = height,
                      .takesClicks = takesClicks},
           toolbar ? toolbar() : Toolbar{}};
 }

@@ -24,6 +24,8 @@ class Window {
   // In dialog units, a quarter of the font's average character, and may change while it is open.
   // The window keeps that width and hides what lies beyond; 0 fits it to its content.
   int width = 0;
+  // The same down, in eighths of the font's height.
+  int height = 0;
   // Makes onKey see clicks anywhere on the window, and the keys that no control uses.
   bool takesClicks = false;
 
@@ -39,6 +41,8 @@ class Window {
   std::function<bool(const Input&)> onKey;
   // What the frame toolbar offers; everything is disabled without it.
   std::function<Toolbar()> toolbar;
+  // Run by F1, and by the toolbar's help where the toolbar offers it; F1 does nothing without it.
+  Action help;
   // Without it, commands go to the list that has the focus, or else to the first list.
   std::function<void(int command)> onCommand;
 

@@ -118,6 +118,9 @@ void Window::handleKey(const Input& input) {
     case KeyCode::BackTab:
     case KeyCode::Up: return moveFocus(-1);
     case KeyCode::Escape: return close();
+    case KeyCode::F1:
+      if (help) help();
+      return;
     default: return;
   }
 }

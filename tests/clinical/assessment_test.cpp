@@ -23,6 +23,9 @@ TEST_F(Assessments, ListsOnePatientsNewestFirstAndAddsForThatPatient) {
   openList().press("Agregar").type("Fecha:", "1/9/2023").press("Aceptar");
   user.press("Cambiar").type("Fecha:", "2/9/2023").press("Cancelar");
   EXPECT_THAT(user.rows(), ElementsAre("01/01/2024", "01/09/2023", "01/05/2023"));
+  // The dates stand under their heading, in a column of the format's width.
+  EXPECT_EQ(user.list().columns.at(0).units, 40);
+  EXPECT_EQ(user.list().columns.at(0).align, Align::Right);
 }
 
 TEST_F(Assessments, WeightLossFallsInItsCategory) {

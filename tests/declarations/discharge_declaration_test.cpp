@@ -189,6 +189,9 @@ TEST_F(DischargeDeclaration, PatientIsPickedAmongThoseOfTheCentre) {
   startAdding().type("Afiliado:", "1005");
   EXPECT_THAT(user.rows(), ElementsAre("27|1001|ACOSTA, ANA|Otro|A-1|DE ALTA|1"));
   EXPECT_EQ(user.list().columns[4].align, Align::Right);
+  std::vector<int> widths;
+  for (const ColumnView& column : user.list().columns) widths.push_back(column.units);
+  EXPECT_THAT(widths, ElementsAre(36, 60, 139, 44, 82, 147, 4));
   EXPECT_EQ(user.sees("Nombre Cobertura"), "PAMI");
   user.tick("Solo de Alta", false).tick("Solo Autorizados", false);
   user.press("Buscar Cobertura").press("Salir");

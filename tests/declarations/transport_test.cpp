@@ -38,6 +38,10 @@ TEST_F(Transport, EitherWindowStartsWithoutMarks) {
   EXPECT_THAT(marked(), IsEmpty());
   EXPECT_THAT(user.rows(), ElementsAre("|27|1001|ACOSTA, ANA|Otro|A-1|DE ALTA|1|105|00"));
   EXPECT_EQ(user.list().columns.back().align, Align::Right);
+  std::vector<int> widths;
+  for (const ColumnView& column : user.list().columns) widths.push_back(column.units);
+  EXPECT_THAT(widths, ElementsAre(12, 36, 60, 139, 44, 82, 147, 4, 20, 12));
+  EXPECT_EQ(user.list().columns[1].headingPlace.value_or(HeadingPlace{}).align, Align::Right);
   EXPECT_FALSE(user.canUse("Cobertura:"));
 }
 

@@ -78,6 +78,23 @@ TEST_F(Diagnoses, DeletingKeepsThePlaceUntilTheListIsEmpty) {
   EXPECT_EQ(user.chooseFromPopup("Agregar").title(), "Agregando Registro");
 }
 
+TEST_F(Diagnoses, HelpIsOfferedOnlyByAListThatHasSome) {
+  user.open(BROWSEDIAGNOSTICOS);
+  EXPECT_FALSE(currentScene()->toolbar[BARRA_AYUDA].enabled);
+  EXPECT_EQ(user.key(KeyCode::F1).title(), "DIAGNÓSTICOS");
+  user.close();
+
+  int shown = 0;
+  user.open([&] {
+    Browse browse({.title = "Con ayuda", .file = Diagnosticos});
+    browse.help = [&] { ++shown; };
+    browse.run();
+  });
+  EXPECT_TRUE(currentScene()->toolbar[BARRA_AYUDA].enabled);
+  user.command(BARRA_AYUDA).key(KeyCode::F1);
+  EXPECT_EQ(shown, 2);
+}
+
 TEST_F(Diagnoses, RowDeletedByAnotherStationIsReportedAndNoOtherTakesItsPlace) {
   seed({"A", "B", "C", "D"});
   user.open([] { pick(BROWSEDIAGNOSTICOS); });

@@ -1,9 +1,11 @@
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
 
+#include "platform/desktop/child_window.h"
 #include "platform/windows/message.h"
 #include "platform/windows/runtime.h"
 #include "platform/windows/window.h"
@@ -90,6 +92,80 @@ TEST_F(MainProgram, ListFillsItsHeightAndFollowsTheWheel) {
                    false);
   QApplication::sendEvent(window->windowHandle(), &turn);
   EXPECT_THAT(listed().front(), testing::Not(HasSubstr("D10")));
+}
+
+// Windows as their designs place them, in dialog units from the left of the innermost one's
+// content.
+class Designed : public MainProgram {
+ protected:
+  const ChildWindow& innermost() {
+    settle();
+    const ChildWindow* found = nullptr;
+    for (QObject* child : window->desktop().children()) {
+      if (const auto* open = dynamic_cast<ChildWindow*>(child)) found = open;
+    }
+    return *found;
+  }
+  double unit() const { return QFontMetrics(window->font()).averageCharWidth() / 4.0; }
+  // Where the text of the last label of that text begins.
+  double textAt(const QString& text) {
+    const QLabel* found = nullptr;
+    for (const QLabel* each : innermost().findChildren<QLabel*>()) {
+      if (each->text() == text && each->isVisible()) found = each;
+    }
+    if (!found) throw std::runtime_error("no label " + text.toStdString());
+    return fromLeft(*found, found->contentsMargins().left());
+  }
+  double fromLeft(const QWidget& widget, int x = 0) {
+    return (widget.mapTo(&innermost(), QPoint(x, 0)).x() - kRim) / unit();
+  }
+  static constexpr int kRim = 4;
+};
+
+TEST_F(Designed, TheImportFormatStandsWhereItsWindowPlacesIt) {
+  start({"WINFORMATOARCHIVO"});
+  EXPECT_NEAR(innermost().width() - 2 * kRim, 399 * unit(), 2);
+  click("Otros Items");
+  EXPECT_NEAR(innermost().width() - 2 * kRim, 571 * unit(), 2);
+  // The dividing line runs down the window.
+  const QWidget* line = nullptr;
+  for (const QWidget* each : innermost().findChildren<QWidget*>()) {
+    if (each->property("role") == "rule" && each->width() == 1 && each->height() > 300) line = each;
+  }
+  ASSERT_TRUE(line);
+  EXPECT_NEAR(fromLeft(*line), 395, 2);
+  EXPECT_NEAR(textAt("Codigo del Centro"), 3, 5);
+  EXPECT_NEAR(textAt("MMAAAA  (6 dígitos)"), 142, 2);
+  EXPECT_NEAR(textAt("Hematocrito"), 422, 3);
+  EXPECT_NEAR(textAt("Numérico"), 524, 3);
+  for (const char* bold : {"Otros Items", "Imprimir", "Salir"}) {
+    EXPECT_TRUE(widget(bold)->font().bold()) << bold;
+  }
+
+  click("MUY IMPORTANTE !!!");
+  const QSize notice = innermost().size() - QSize(2 * kRim, kRim + 26);
+  EXPECT_NEAR(notice.width(), 459 * unit(), 2);
+  EXPECT_NEAR(notice.height(), 59 * QFontMetrics(window->font()).height() / 8.0, 2);
+}
+
+TEST_F(Designed, ThePreEmulationAnalysisKeepsItsWindowAsItOpened) {
+  writeBytes(folder.path() + "/Emula105.txt",
+             "CABECERA\r\n"
+             "30-00000105-0;;01/12/2026;12-26;Centro de Dialisis de la Ciudad de Buenos Aires;\r\n"
+             "AFILIADO\r\n;;;1\r\nPRESTACIONES\r\n;;;0;1;270204\r\n;;;0;1;270302\r\n");
+  start({"ANALIZAEMULA"});
+  const auto frame = [&] { return innermost().geometry(); };
+  // Until it has taken the size of its content.
+  for (int i = 0; i < 3; ++i) {
+    QApplication::sendPostedEvents();
+    settle();
+  }
+  const QRect opened = frame();
+  type(QString::fromStdString(folder.path()) + "/Emula105.txt");
+  click("Procesar Información");
+  settle();
+  EXPECT_TRUE(widget("Imprimir")->isVisible());
+  EXPECT_EQ(frame(), opened);
 }
 
 TEST_F(MainProgram, ClosingAsksAboutWhatWasJustTypedInAForm) {

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include "platform/desktop/child_window.h"
 #include "platform/printing/page.h"
 #include "platform/windows/message.h"
+#include "platform/windows/node.h"
 #include "platform/windows/runtime.h"
 #include "platform/windows/window.h"
 #include "tests/host/screen.h"
@@ -140,6 +142,76 @@ TEST_F(Widgets, ACheckWhoseCaptionShortensKeepsItsNeighbourInPlace) {
   EXPECT_EQ(active, 0);
   EXPECT_TRUE(widget("Todos")->isVisible());
   EXPECT_EQ(pointOn("Solo Autorizados"), before);
+}
+
+TEST_F(Widgets, AUnitIsMutedUnlessItHasAStyleOfItsOwn) {
+  open(fields({entry("Hb:", weight, "@n6.2").unit("%", Style::Bold),
+               entry("Urea:", urea, "@n6.2").unit("mg%")}));
+  const auto unit = [&](const QString& text) -> const QLabel& {
+    const QLabel* found = nullptr;
+    for (const QLabel* each : window->findChildren<QLabel*>()) {
+      if (each->text() == text) found = each;
+    }
+    EXPECT_TRUE(found) << text.toStdString();
+    return found ? *found : *window->findChild<QLabel*>();
+  };
+  EXPECT_TRUE(unit("%").font().bold());
+  EXPECT_FALSE(unit("mg%").font().bold());
+  EXPECT_LT(unit("mg%").font().pixelSize(), unit("%").font().pixelSize());
+}
+
+// Between a heading and the edge that it stands at.
+constexpr int kHeadingPadding = 7;
+
+// The columns of the text that the headings' pixels span, between two of the header's sections.
+std::pair<int, int> inkBetween(const QImage& header, int left, int right) {
+  int first = right;
+  int last = left - 1;
+  for (int x = left; x < right; ++x) {
+    for (int y = 0; y < header.height(); ++y) {
+      if (qGray(header.pixel(x, y)) < 110) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return {first, last};
+}
+
+TEST_F(Widgets, AListTakesTheWidthsAndHeadingPlacesOfItsFormat) {
+  const Control list(ControlKind::List);
+  list.node().view.columns = {
+      {.heading = "Cob", .width = 4, .units = 36, .headingPlace = HeadingPlace{Align::Right, 1}},
+      {.heading = "Nro", .width = 14, .units = 60},
+      {.group = "Pac", .width = 50, .units = 139, .groupPlace = HeadingPlace{Align::Left, 45}},
+      {.heading = "Estado", .width = 1, .units = 4, .align = Align::Right}};
+  list.node().view.rows = {{"27", "1001", "ACOSTA, ANA", "1"}};
+  list.node().view.index = 0;
+  open(column({list.lines(3), label(std::string(150, 'x'))}));
+  settle();
+  const QHeaderView* found = nullptr;
+  for (const QHeaderView* each : window->findChildren<QHeaderView*>()) {
+    if (each->orientation() == Qt::Horizontal) found = each;
+  }
+  ASSERT_TRUE(found);
+  const QHeaderView& header = *found;
+  const int unit = QFontMetrics(QFont{}).averageCharWidth();
+  std::vector<int> widths;
+  for (int i = 0; i < header.count(); ++i) widths.push_back(header.sectionSize(i) * 4 / unit);
+  // Not stretched over a list that is wider than them all.
+  EXPECT_THAT(widths, ElementsAre(36, 60, 139, 4));
+  EXPECT_GT(header.width(), header.length() + 100);
+
+  const QImage drawn = const_cast<QHeaderView&>(header).grab().toImage();
+  const auto ink = [&](int section) {
+    const int left = header.sectionViewportPosition(section);
+    return inkBetween(drawn, left + 1, left + header.sectionSize(section) - 1);
+  };
+  const int coverage = header.sectionSize(0);
+  EXPECT_GT(ink(0).first, coverage / 3) << "at the right";
+  EXPECT_GE(ink(0).second, coverage - kHeadingPadding - 3);
+  EXPECT_NEAR(ink(2).first - header.sectionViewportPosition(2), 45 * unit / 4, 3);
+  EXPECT_GT(ink(3).first, ink(3).second) << "a heading that does not fit is clipped";
 }
 
 TEST_F(Widgets, SecondHalfOfADoubleClickDoesNotReachTheWindowUnderANotice) {

@@ -124,7 +124,9 @@ TEST_F(ResultsForm, ANameInTheCodePageOfOlderProgramsShowsAsLettersAndIsKeptUnti
 }
 
 TEST_F(ResultsForm, ANumberOfAnotherInsurerOrCentreOpensThePicker) {
-  startRecord().type("Afiliado:", "2001");
+  // The look-up buttons show their icon alone; their words are their names.
+  EXPECT_FALSE(startRecord().seesText("Buscar"));
+  user.type("Afiliado:", "2001");
   EXPECT_THAT(user.rows(),
               ElementsAre(HasSubstr("ACUÑA"), HasSubstr("BENÍTEZ"), HasSubstr("CASTRO")));
   EXPECT_EQ(user.tick("Solo de Alta", false).tick("Solo Autorizados", false).rows().size(), 5u);

@@ -21,6 +21,9 @@ TEST_F(ResultsList, ShowsTheWholeCentreUntilItIsFiltered) {
   user.open(BROWSEINC);
   EXPECT_EQ(user.sees("Nombre Cobertura"), "PAMI");
   EXPECT_EQ(user.sees("Total registros:"), "4");
+  const ColumnView affiliate = user.list().columns.at(3);
+  EXPECT_EQ(affiliate.group, "Paciente");
+  EXPECT_EQ(affiliate.groupPlace.value_or(HeadingPlace{}).indent, 45);
   EXPECT_TRUE(folderExists("PAMI") && folderExists("COBVS"));
 
   user.type("Periodo:", "17/03/2024").press("Filtrar");

@@ -70,12 +70,14 @@ TEST_F(BillingHistory, FiltersAddUpAndWaitForTheirButton) {
   EXPECT_EQ(user.sees("Presentación:"), "Z - Todos");
 }
 
-TEST_F(BillingHistory, TabGoesThroughTheFiltersBeforeTheLines) {
+// The presentation stands among the filters but is chosen after the transfer.
+TEST_F(BillingHistory, TabGoesThroughTheFiltersAndTheLinesBeforeTheTransferAndThePresentation) {
   std::vector<std::string> visited;
-  for (int i = 0; i < 7; ++i) visited.push_back(user.key(KeyCode::Tab).focused());
+  for (int i = 0; i < 11; ++i) visited.push_back(user.key(KeyCode::Tab).focused());
   EXPECT_THAT(visited, ElementsAre("FILTRAR", "VER TODOS", "Cobertura:", "Buscar Cobertura",
-                                   "Periodo:", "Calendario", "Presentación:"));
-  EXPECT_EQ(user.key(KeyCode::Tab).focused(), "CUERPO DE FACTURACIÓN (HISTÓRICOS)");
+                                   "Periodo:", "Calendario", "CUERPO DE FACTURACIÓN (HISTÓRICOS)",
+                                   "Historiar Hasta Fecha (INCLUSIVE):", "HISTORIAR INFORMACIÓN",
+                                   "Presentación:", "Salir"));
 }
 
 TEST_F(BillingHistory, AnyDayFromTheCalendarSelectsItsMonth) {

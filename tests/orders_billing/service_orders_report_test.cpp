@@ -45,7 +45,7 @@ TEST_F(OrdersReport, PrintsAndExportsTheOrdersOfTheCentre) {
                 ";990000000012;270101;270102\r\n");
 }
 
-TEST_F(OrdersReport, HeadsItsColumnsInTwoRuledRowsAndLinesUpTheCodes) {
+TEST_F(OrdersReport, RulesOnlyUnderItsTwoHeadingRowsAndLinesUpTheCodes) {
   user.open(PAMIOPSAUT).press("IMPRIMIR").answer(kQuestion, "Yes");
   const Page page = user.previewed().pages.at(0);
   const auto marks = [&](Mark::Kind kind, const std::string& text = "") {
@@ -62,8 +62,11 @@ TEST_F(OrdersReport, HeadsItsColumnsInTwoRuledRowsAndLinesUpTheCodes) {
   const double columns = marks(Mark::Kind::Text, "PACIENTE").at(0).y;
   const double patient = marks(Mark::Kind::Text, "Nro. Afiliado / Apellido y Nombre").at(0).y;
   const double firstOrder = marks(Mark::Kind::Text, "7001").at(0).y;
+  const Rect secondOrder = marks(Mark::Kind::Text, "150123456789012").at(0);
+  EXPECT_EQ(rulesBetween(0, columns), 0);
   EXPECT_EQ(rulesBetween(columns, patient), 1);
   EXPECT_EQ(rulesBetween(patient, firstOrder), 1);
+  EXPECT_EQ(rulesBetween(firstOrder, secondOrder.bottom() + secondOrder.height), 0);
 
   // The second code of the first order is 0, and leaves its room blank.
   const std::vector<Rect> slashes = marks(Mark::Kind::Text, "/");

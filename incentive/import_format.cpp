@@ -144,7 +144,7 @@ void WINFORMATOARCHIVO() {
                                .icon(Icon::Forward)
                                .style(Style::Bold)}}),
        label("Ejemplo de Registro:\n" + kExampleStart + "\n" + kExampleEnd).style(Style::Note),
-       row({button("&MUY IMPORTANTE !!!", WINMUYIMPORTANTE).style(Style::Red), stretch(),
+       row({button("&MUY IMPORTANTE !!!", WINMUYIMPORTANTE).style(Style::Alert), stretch(),
             button("&Imprimir", IMPFORMATOARCH).icon(Icon::Print).style(Style::Bold),
             window.exitButton().style(Style::Bold)})});
   const Control others = shown(kOthers, 102, 47).visibleWhen([&] { return window.width == kWide; });

@@ -157,7 +157,10 @@ class ListDrawer : public DrawerOf<QWidget> {
       page_->setItem(row, column, cell);
     }
     cell->setText(text);
-    cell->setData(kMarkRole, format.icon && !text.isEmpty());
+    const bool marked = format.icon && !text.isEmpty();
+    cell->setData(kMarkRole, marked);
+    // A reader says what the mark means, not the character that stands for it.
+    cell->setData(Qt::AccessibleTextRole, marked ? QStringLiteral("Marcado") : QString());
   }
 
   void scroll(int action) {

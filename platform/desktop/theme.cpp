@@ -61,6 +61,7 @@ QLineEdit:disabled, QPlainTextEdit:disabled { background: $window; border-color:
 QPushButton { background: white; border: 1px solid $border; border-radius: 4px; outline: none;
               padding: 4px 11px; }
 QPushButton[role=red] { color: $danger; font-weight: bold; }
+QPushButton[role=alert] { color: $danger; font-weight: bold; font-size: 16px; }
 QPushButton[role=bold] { font-weight: bold; }
 QPushButton:hover { background: $tint; }
 QPushButton:focus { border: 2px solid $accent; padding: 3px 10px; background: $tint; }

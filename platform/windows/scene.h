@@ -84,7 +84,7 @@ enum class Style {
   LargeBold,
   // Smaller and muted.
   Note,
-  // Large and red.
+  // Large and red, of a label or a button.
   Alert,
   // Of a label, or of an entry's prompt; red also of a button.
   Red,

@@ -141,6 +141,10 @@ TEST_F(Designed, TheImportFormatStandsWhereItsWindowPlacesIt) {
   for (const char* bold : {"Otros Items", "Imprimir", "Salir"}) {
     EXPECT_TRUE(widget(bold)->font().bold()) << bold;
   }
+  // In twelve points where the window has eight.
+  const QFont red = widget("MUY IMPORTANTE !!!")->font();
+  EXPECT_TRUE(red.bold());
+  EXPECT_GT(red.pixelSize(), window->font().pixelSize());
 
   click("MUY IMPORTANTE !!!");
   const QSize notice = innermost().size() - QSize(2 * kRim, kRim + 26);

@@ -329,6 +329,9 @@ TEST_F(Widgets, ScreenReaderFindsCommandsOptionsAndDropListsByTheirNames) {
 
 TEST_F(Widgets, ScreenReaderHearsEachWindowByItsRoleAndEveryTextOnIt) {
   const Control status = label("").name("Estado");
+  const Control marks(ControlKind::List);
+  marks.node().view.columns = {{.width = 1, .icon = true}, {.heading = "Nombre", .width = 20}};
+  marks.node().view.rows = {{"*", "ACUÑA, BEATRIZ"}, {"", "ÁLVAREZ, NOEMÍ"}};
   // Out of order, as a report paints them: the totals line before the heading.
   const Page page = {{.place = {120, 30, 20, 5}, .text = "3"},
                      {.place = {10, 10, 80, 6}, .text = "DECLARACIÓN JURADA"},
@@ -344,7 +347,7 @@ TEST_F(Widgets, ScreenReaderHearsEachWindowByItsRoleAndEveryTextOnIt) {
                    .name("Nombre Paciente"),
                button("", [] {}).icon(Icon::Search).name("Buscar Paciente"),
                button("Procesar", [&] { status.caption("PROCESO FINALIZADO"); }),
-               button("Llamar", [&] { Window("Hija").run(called); }), status}));
+               button("Llamar", [&] { Window("Hija").run(called); }), status, marks.lines(2)}));
   // Qt's own prompt, in the language of the station.
   const std::string lookIn = QCoreApplication::translate("QFileDialog", "Look in:").toStdString();
   using enum QAccessible::Role;
@@ -359,7 +362,8 @@ TEST_F(Widgets, ScreenReaderHearsEachWindowByItsRoleAndEveryTextOnIt) {
         {Dialog, "Prueba"},
         {EditableText, "Nombre Paciente = ACUÑA, BEATRIZ"},
         {Button, "Buscar Paciente"},
-        {StaticText, "Estado"}}},
+        {StaticText, "Estado"},
+        {Cell, "Marcado"}}},
       {"a caption that the procedure sets",
        [&] { click("Procesar"); },
        {{StaticText, "PROCESO FINALIZADO"}}},

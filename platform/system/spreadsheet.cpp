@@ -80,14 +80,15 @@ lxw_error writeSheet(lxw_workbook* book, const Spreadsheet& spreadsheet) {
   return error;
 }
 
-// Reads the current entry of the archive to its end, which checks its CRC too.
-bool readsWhole(unzFile archive) {
+// Reads the current entry of the archive to its end. Its CRC is checked only when every byte that
+// the directory promises came out: a damaged stream may end early, and that alone passes.
+bool readsWhole(unzFile archive, uint64_t size) {
   if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
   char block[1 << 14];
+  uint64_t total = 0;
   int read;
-  while ((read = unzReadCurrentFile(archive, block, sizeof block)) > 0) {
-  }
-  return unzCloseCurrentFile(archive) == UNZ_OK && read == 0;
+  while ((read = unzReadCurrentFile(archive, block, sizeof block)) > 0) total += read;
+  return unzCloseCurrentFile(archive) == UNZ_OK && read == 0 && total == size;
 }
 
 lxw_error writeBook(const Spreadsheet& spreadsheet, const std::string& path) {
@@ -120,10 +121,11 @@ Code checkWorkbook(std::string_view path) {
   for (int at = unzGoToFirstFile(archive.get()); at != UNZ_END_OF_LIST_OF_FILE;
        at = unzGoToNextFile(archive.get())) {
     char name[256];
+    unz_file_info64 entry;
     if (at != UNZ_OK ||
-        unzGetCurrentFileInfo64(archive.get(), nullptr, name, sizeof name, nullptr, 0, nullptr,
-                                0) != UNZ_OK ||
-        !readsWhole(archive.get())) {
+        unzGetCurrentFileInfo64(archive.get(), &entry, name, sizeof name, nullptr, 0, nullptr, 0) !=
+            UNZ_OK ||
+        !readsWhole(archive.get(), entry.uncompressed_size)) {
       return notOne();
     }
     parts.insert(name);

@@ -157,6 +157,25 @@ std::string newerWorkbook() {
   return readBytes("nuevo.xlsx");
 }
 
+// The workbook with the compressed stream of its `part` cut to an empty final block, so that
+// reading the part ends at once, well short of what the directory promises, and no CRC is summed.
+std::string withPartEndingAtOnce(std::string workbook, std::string_view part) {
+  const auto word = [&](size_t at) {
+    return size_t(uint8_t(workbook[at])) | size_t(uint8_t(workbook[at + 1])) << 8;
+  };
+  for (size_t at = workbook.find("PK\x03\x04"); at != std::string::npos;
+       at = workbook.find("PK\x03\x04", at + 4)) {
+    if (workbook.compare(at + 30, part.size(), part) != 0) continue;
+    EXPECT_EQ(word(at + 8), 8u) << "the part is not deflated";
+    const size_t data = at + 30 + word(at + 26) + word(at + 28);
+    workbook[data] = 0x03;
+    workbook[data + 1] = 0x00;
+    return workbook;
+  }
+  ADD_FAILURE() << "no part " << part;
+  return workbook;
+}
+
 TEST_F(FixedWidthImport, OnlyAWholeWorkbookReplacesTheOldOne) {
   const std::string address = kWorkbookAddress;
   const auto expectFailure = [&](const std::string& cause) {
@@ -174,11 +193,15 @@ TEST_F(FixedWidthImport, OnlyAWholeWorkbookReplacesTheOldOne) {
     server.serveCutShort(address, workbook);
     expectFailure("La descarga quedó incompleta");
 
-    // What a server may answer with a success of its own: a page, half a file, a damaged one.
+    // What a server may answer with a success of its own: a page, half a file, damaged ones.
+    // A whole run of bytes, since a single one may fall on a header's date, which no sum covers;
+    // the workbook holds the time it was made, so where its middle falls changes from run to run.
     std::string damaged = workbook;
-    damaged[damaged.size() / 2] ^= 0x55;
+    for (size_t at = damaged.size() / 2 - 128; at < damaged.size() / 2 + 128; ++at)
+      damaged[at] ^= 0x55;
     for (const std::string& notAWorkbook :
-         {std::string("<html>Aviso</html>"), workbook.substr(0, workbook.size() / 2), damaged}) {
+         {std::string("<html>Aviso</html>"), workbook.substr(0, workbook.size() / 2), damaged,
+          withPartEndingAtOnce(workbook, "xl/workbook.xml")}) {
       server.serve(address, notAWorkbook);
       expectFailure("El archivo no es un libro de Excel (.xlsx)");
     }

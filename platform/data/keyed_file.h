@@ -149,7 +149,8 @@ class KeyedFile : public File {
   Code copyTo(std::string_view path);
   // Whether a file that someone else made is a sound file of this kind: InvalidFile when not.
   // Changes nothing, and needs the file neither open nor closed. Reads a copy made beside this
-  // file's own, so that nothing is left beside `path`, whatever its journal mode.
+  // file's own, so that nothing is left beside `path`, whatever its journal mode; this file's own
+  // data file is read in place, so that a transaction of this process that holds it keeps it.
   Code checkForeign(std::string_view path) const;
   // Checks `path` likewise and then makes a copy of its records this file's data file. AccessDenied
   // while the file is open at any station. Any failure leaves the old file as it was.

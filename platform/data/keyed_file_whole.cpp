@@ -34,12 +34,11 @@ Code copyForeign(const std::string& path, std::string_view near, SideFile& copy)
 }
 
 // Its keys do not matter, since only its records will be taken, nor do columns that it has
-// besides the fields.
+// besides the fields. `read` is the file itself or a copy of it.
 Code openForeign(Connection& connection, const Layout& layout, const std::string& path,
-                 std::string_view near, SideFile& copy) {
-  if (const Code code = copyForeign(path, near, copy); failed(code)) return code;
-  if (const Code code = connection.open(copy.path(), Connection::Foreign); failed(code))
-    return code;
+                 const std::string& read) {
+  if (!fileExists(read)) return fail(Code::FileNotFound);
+  if (const Code code = connection.open(read, Connection::Foreign); failed(code)) return code;
   const Code code = inspect(connection, layout, path, true);
   if (code == Code::FileNotFound) return fail(Code::InvalidFile);
   return failed(code) && code != Code::KeysNeedRebuilding ? code : checkPages(connection);
@@ -113,9 +112,13 @@ Code writeCopy(const Layout& layout, const std::string& sourcePath, const std::s
   SideFile copy;
   Connection source, target;
   Table from(source, layout), to(target, layout);
-  const Code opened = fromOutside ? openForeign(source, layout, sourcePath, newPath, copy)
-                                  : source.open(sourcePath, Connection::Foreign);
-  if (failed(opened)) return opened;
+  if (!fromOutside) {
+    if (const Code code = source.open(sourcePath, Connection::Foreign); failed(code)) return code;
+  } else if (const Code code = copyForeign(sourcePath, newPath, copy); failed(code)) {
+    return code;
+  } else if (const Code code = openForeign(source, layout, sourcePath, copy.path()); failed(code)) {
+    return code;
+  }
   if (const Code code = target.open(newPath, Connection::Create); failed(code)) return code;
   // The new file counts only once it is whole and synced, so it needs no journal on the disk.
   if (const Code code = target.run("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF");
@@ -189,10 +192,16 @@ Code KeyedFile::copyTo(std::string_view path) {
 
 Code KeyedFile::checkForeign(std::string_view path) const {
   const Layout& layout = *state_->layout();
+  const std::string foreign = resolvePath(path), own = resolvePath(physicalName());
+  // This file itself is read in place: a transaction of this process may hold it, and closing a
+  // copy's reading of it would drop every lock of the process on it. It is never in write-ahead
+  // mode, and SQLite shares its locks among its own connections.
+  const bool itself = foreign == own;
   SideFile copy;
+  Code code = itself ? Code::Ok : copyForeign(foreign, own, copy);
   Connection connection;
   Table table(connection, layout);
-  Code code = openForeign(connection, layout, resolvePath(path), resolvePath(physicalName()), copy);
+  if (!failed(code)) code = openForeign(connection, layout, foreign, itself ? own : copy.path());
   if (!failed(code)) code = forEachRecord(table, layout, true, [](const Row&) { return Code::Ok; });
   return failed(code) ? code : succeed();
 }

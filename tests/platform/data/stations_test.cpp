@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "platform/data/transaction.h"
 #include "platform/system/disk.h"
 #include "tests/platform/data/sample.h"
 
@@ -141,6 +142,28 @@ TEST_F(Stations, TransactionHoldsOffWritersAndReplacementUntilItsProcessDies) {
 }
 
 // Nearly all of the mover's time goes in commits, so that is where most kills land.
+// Checking a file of ours again in the middle of a transaction, as the recovery does once the user
+// has said yes, must keep what the transaction read as it is until the commit: closing a file
+// that SQLite holds drops every lock of the process on it.
+TEST_F(Stations, CheckingAFileThatATransactionReadKeepsThemFromChangingIt) {
+  createAndOpen(live);
+  other.run("INSERT INTO Vivos (Codigo, Centro, Nombre) VALUES (1, 105, 'Ana')");
+  const auto anotherStationWrites = [&] {
+    const std::string command =
+        "sqlite3 '" + live.physicalName() + "' 'BEGIN EXCLUSIVE; COMMIT;' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+  };
+  Transaction transaction;
+  ASSERT_OK(transaction.begin({live}));
+  live.start();
+  ASSERT_OK(live.next());
+  EXPECT_FALSE(anotherStationWrites());
+  ASSERT_OK(live.checkForeign(live.physicalName()));
+  EXPECT_FALSE(anotherStationWrites());
+  transaction.rollBack();
+  EXPECT_TRUE(anotherStationWrites());
+}
+
 TEST_F(Stations, KilledWhileMovingRecordsLeaveThemAllInOneFile) {
   fillLive(20);
   ASSERT_OK(history.create());

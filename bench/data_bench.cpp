@@ -1,4 +1,5 @@
 // The data layer on PROVLAB, the widest of the large files. Both sides move whole records.
+#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -136,15 +137,21 @@ template <bool kOurs>
 void checkForeign(benchmark::State& state) {
   OpenProvlab file(kPatients, kMonths);
   RawStatement query(file.db, kSelect + "ORDER BY rowid");
+  // Under another name, as a file from outside comes: a file's own data file is read in place.
+  const std::filesystem::path own = std::filesystem::absolute(PROVLAB.physicalName());
+  const std::filesystem::path outside = std::filesystem::path(own).replace_filename("FUERA.db");
+  std::filesystem::remove(outside);
+  std::filesystem::create_hard_link(own, outside);
   for (auto _ : state) {
     if (kOurs) {
-      require(PROVLAB.checkForeign(PROVLAB.physicalName()));
+      require(PROVLAB.checkForeign(outside.string()));
     } else {
       file.db.run("PRAGMA quick_check(1)");
       for (query.start(); readRecord(query);) {
       }
     }
   }
+  std::filesystem::remove(outside);
 }
 BENCHMARK(checkForeign<true>)->Name("CheckForeign/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(checkForeign<false>)->Name("CheckForeign/reference")->Unit(benchmark::kMillisecond);

@@ -282,6 +282,20 @@ TEST_F(Widgets, OnlyAMessageThatEscAnswersHasACloseBox) {
   EXPECT_THAT(answers, ElementsAre(BUTTON_YES, BUTTON_CANCEL));
 }
 
+// A value quoted from a file can be any size; the box and its button stay in sight all the same.
+TEST_F(Widgets, AMessageQuotingAHugeValueStaysOnTheScreen) {
+  const std::string code(700'000, '7');
+  show({.first = [&] {
+    message("Error al agregar CIUDAD |CODIGO.." + code + "|NOMBRE:  " + std::string(30, 'B'));
+  }});
+  const QWidget* ok = widget("OK");
+  const QRect shown(ok->mapTo(window.get(), QPoint(0, 0)), ok->size());
+  EXPECT_TRUE(window->rect().contains(shown)) << shown.x() << "," << shown.y();
+  for (QScrollBar* bar : window->findChildren<QScrollBar*>()) EXPECT_FALSE(bar->isVisible());
+  type("\n");
+  EXPECT_THAT(titles(), ElementsAre());
+}
+
 // What a screen reader finds, from the main window down: roles and names, values that are set, a
 // description that says more than the name, and which windows are modal.
 void collectAccessible(QAccessibleInterface* node, std::vector<std::string>& found) {

@@ -16,6 +16,24 @@ namespace {
 constexpr int kWrapAt = 84;
 constexpr int kIconSize = 34;
 
+// A word longer than a line, such as a code read from a file, would otherwise widen the box past
+// its wrapping width, and past a small screen; it may break anywhere instead.
+QString breakingLongWords(const QString& text) {
+  constexpr QChar kBreak(0x200B);
+  QString shown;
+  int run = 0;
+  for (const QChar character : text) {
+    if (character.isSpace()) {
+      run = 0;
+    } else if (++run > kWrapAt && !character.isLowSurrogate()) {
+      shown += kBreak;
+      run = 1;
+    }
+    shown += character;
+  }
+  return shown;
+}
+
 class MessageDrawer : public Drawer {
  public:
   MessageDrawer(const MessageView& view, Stage stage)
@@ -77,7 +95,7 @@ class MessageDrawer : public Drawer {
       row->addWidget(icon, 0, Qt::AlignTop);
     }
     auto* text = new PlainLabel(kWrapAt);
-    text->setText(qt(view_.text).trimmed());
+    text->setText(breakingLongWords(qt(view_.text).trimmed()));
     text->setMinimumWidth(std::max(220, text->sizeHint().width()));
     row->addWidget(text, 1);
     return row;

@@ -291,6 +291,10 @@ TEST_F(Widgets, AMessageQuotingAHugeValueStaysOnTheScreen) {
   const QWidget* ok = widget("OK");
   const QRect shown(ok->mapTo(window.get(), QPoint(0, 0)), ok->size());
   EXPECT_TRUE(window->rect().contains(shown)) << shown.x() << "," << shown.y();
+  // As wide as a message of ordinary words, so that a small screen holds it too.
+  const QWidget* box = ok;
+  while (!dynamic_cast<const ChildWindow*>(box)) box = box->parentWidget();
+  EXPECT_LT(box->width(), 800);
   for (QScrollBar* bar : window->findChildren<QScrollBar*>()) EXPECT_FALSE(bar->isVisible());
   type("\n");
   EXPECT_THAT(titles(), ElementsAre());

@@ -24,8 +24,9 @@ std::vector<std::string> split(std::string_view text, char separator) {
 }
 
 // A message may quote a value from a file, which can be of any size: beyond these it is no longer
-// read, and the box would outgrow the screen and hide its buttons.
-constexpr int kLongestWord = 150;
+// read, and the box would outgrow the screen and hide its buttons. A word has room for the 150
+// characters to which the standard warnings cut an error, with the brackets or stop around it.
+constexpr int kLongestWord = 160;
 constexpr int kLongestLine = 600;
 constexpr int kMostLines = 20;
 constexpr int kLongestText = 1000;

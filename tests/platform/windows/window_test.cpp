@@ -87,8 +87,8 @@ TEST_F(Windows, MessageCutsWhatWouldOutgrowTheScreen) {
     std::string text, shown;
   } kCases[] = {
       {"Error al agregar CIUDAD |CODIGO.." + digits + "|NOMBRE:  B ",
-       "|Error al agregar CIUDAD |CODIGO.." + digits.substr(0, 142) + "...|NOMBRE:  B "},
-      {name, "|Ñandú " + std::string(150, 'a') + "..."},
+       "|Error al agregar CIUDAD |CODIGO.." + digits.substr(0, 152) + "...|NOMBRE:  B "},
+      {name, "|Ñandú " + std::string(160, 'a') + "..."},
       {lines, "|" + lines.substr(0, lines.find("21|")) + "..."},
       {words, "|" + words.substr(0, 600) + "..."},
       {"Sin cambios|  dos  blancos ", "|Sin cambios|  dos  blancos "},
@@ -101,7 +101,7 @@ TEST_F(Windows, MessageCutsWhatWouldOutgrowTheScreen) {
   user.open([&] { message({.text = words + "|" + words + "|" + words, .title = digits}); });
   const std::string line = words.substr(0, 600) + "...";
   EXPECT_EQ(user.message(),
-            digits.substr(0, 150) + "...|" + (line + "|" + line + "|").substr(0, 1000) + "...");
+            digits.substr(0, 160) + "...|" + (line + "|" + line + "|").substr(0, 1000) + "...");
   user.dismiss("");
 }
 

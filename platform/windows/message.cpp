@@ -41,7 +41,10 @@ std::string readable(std::string_view text) {
   const std::vector<std::string> lines = split(text, '\n');
   std::string shown;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (i == kMostLines) return shown + "\n" + std::string(kCut);
+    if (i == kMostLines) {
+      shown += "\n" + std::string(kCut);
+      break;
+    }
     std::string line;
     const std::vector<std::string> words = split(lines[i], ' ');
     for (size_t j = 0; j < words.size(); ++j) line += (j ? " " : "") + cut(words[j], kLongestWord);

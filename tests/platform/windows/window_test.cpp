@@ -83,6 +83,9 @@ TEST_F(Windows, MessageCutsWhatWouldOutgrowTheScreen) {
   for (int i = 1; i <= 30; ++i) lines += std::to_string(i) + "|";
   std::string words;
   for (int i = 0; i < 400; ++i) words += "palabra ";
+  const std::string line = words.substr(0, 600) + "...";
+  std::string longLines;
+  for (int i = 0; i < 30; ++i) longLines += words + "|";
   const struct {
     std::string text, shown;
   } kCases[] = {
@@ -90,7 +93,8 @@ TEST_F(Windows, MessageCutsWhatWouldOutgrowTheScreen) {
        "|Error al agregar CIUDAD |CODIGO.." + digits.substr(0, 152) + "...|NOMBRE:  B "},
       {name, "|Ñandú " + std::string(160, 'a') + "..."},
       {lines, "|" + lines.substr(0, lines.find("21|")) + "..."},
-      {words, "|" + words.substr(0, 600) + "..."},
+      {words, "|" + line},
+      {longLines, "|" + (line + "|" + line + "|").substr(0, 1000) + "..."},
       {"Sin cambios|  dos  blancos ", "|Sin cambios|  dos  blancos "},
   };
   for (const auto& [text, shown] : kCases) {
@@ -98,10 +102,8 @@ TEST_F(Windows, MessageCutsWhatWouldOutgrowTheScreen) {
     EXPECT_EQ(user.message(), shown);
     user.dismiss("");
   }
-  user.open([&] { message({.text = words + "|" + words + "|" + words, .title = digits}); });
-  const std::string line = words.substr(0, 600) + "...";
-  EXPECT_EQ(user.message(),
-            digits.substr(0, 160) + "...|" + (line + "|" + line + "|").substr(0, 1000) + "...");
+  user.open([&] { message({.text = "Con título", .title = digits}); });
+  EXPECT_EQ(user.message(), digits.substr(0, 160) + "...|Con título");
   user.dismiss("");
 }
 

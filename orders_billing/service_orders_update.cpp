@@ -9,6 +9,8 @@ namespace dialisis {
 namespace {
 
 constexpr char kOldFileStays[] = "Error al Remover archivo anterior";
+// The orders of every centre, a few hundred bytes each: a few hundred megabytes at the very most.
+constexpr int64_t kLargestOrders = int64_t{1} << 30;
 
 Code downloadOrders(const SideFile& into) {
   std::string url;
@@ -17,7 +19,7 @@ Code downloadOrders(const SideFile& into) {
   Window window("Actualizar Ops");
   window.open(column(
       {label("Descargando las órdenes de prestación ..."), progress(percentage).name("Avance")}));
-  return download(url, into, [&](int64_t received, int64_t total) {
+  return download(url, into, kLargestOrders, [&](int64_t received, int64_t total) {
     if (total > 0) percentage = received * 100 / total;
     yield();
   });

@@ -74,7 +74,11 @@ std::string zipArchive(const std::vector<ZipPart>& parts,
     put(directory, 0x02014b50, 4);
     put(directory, 20, 2);
     directory += fields;
-    put(directory, 0, 2 + 2 + 2 + 4);
+    // No comment, the first disk, no attributes.
+    put(directory, 0, 2);
+    put(directory, 0, 2);
+    put(directory, 0, 2);
+    put(directory, 0, 4);
     put(directory, offset, 4);
     directory += name;
   };

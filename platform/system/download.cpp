@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <fstream>
 #include <memory>
 #include <utility>
@@ -25,6 +26,8 @@ struct Sink {
   std::ofstream file;
   int64_t room;
   bool overflowed = false;
+  // Of the first write that failed, which the user is told rather than the transfer's failure.
+  int writeError = 0;
 };
 
 const char* causeOf(CURLcode result) {
@@ -53,8 +56,12 @@ size_t store(char* bytes, size_t, size_t count, void* sink) {
     return 0;
   }
   into.room -= static_cast<int64_t>(count);
-  if (diskWriteMustFail()) return 0;
-  return into.file.write(bytes, count) ? count : 0;
+  if (diskWriteMustFail()) {
+    into.writeError = ENOSPC;
+  } else if (!into.file.write(bytes, count)) {
+    into.writeError = errno != 0 ? errno : EIO;
+  }
+  return into.writeError == 0 ? count : 0;
 }
 
 int report(void* progress, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
@@ -97,6 +104,7 @@ Code fetch(const std::string& url, const std::string& path, int64_t largest,
   if (sink.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
     return failBecause(kTooLarge, CURLE_FILESIZE_EXCEEDED);
   }
+  if (sink.writeError != 0) return outcomeOf({sink.writeError, std::generic_category()});
   if (result != CURLE_OK) return failBecause(causeOf(result), result);
   long status = 0;
   curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);

@@ -101,6 +101,7 @@ TEST_F(Downloads, AFailureGivesItsCauseAndLeavesTheOldFile) {
   }
   failDiskWrite(2);
   EXPECT_NE(download(server.url("/entero"), "destino", kLargest), Code::Ok);
+  EXPECT_EQ(lastError().describe(), "No queda espacio en el disco (28)");
   failDiskWrite(0);
   EXPECT_EQ(readBytes("destino"), "old");
   EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(".")), 1);

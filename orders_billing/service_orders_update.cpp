@@ -39,11 +39,14 @@ bool updateServiceOrders() {
   // Of this run alone, since another station may be updating at the same time.
   SideFile downloaded;
   if (failed(downloaded.make(PAMIOPS.physicalName())) || failed(downloadOrders(downloaded))) {
+    // Not kept on the shared folder while the user reads why.
+    downloaded.discard();
     reportFailure("No se pudieron descargar las órdenes de prestación");
     return false;
   }
   // In one step: removing the old file first would lose the orders if anything failed after it.
   const Code code = PAMIOPS.replaceWith(downloaded.path());
+  downloaded.discard();
   if (failed(code)) reportFailure(replacementFailure(code));
   return !failed(code);
 }

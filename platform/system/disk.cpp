@@ -204,7 +204,9 @@ void sweepSideFiles(std::string_view folder, bool andBelow) {
 
 Code InUse::acquire(std::string_view path, Mode mode) {
   release();
-  const fs::path file = resolvePath(path), marks = marksFolderOf(file);
+  // A link at the name is marked as itself, among the marks of its own folder, never where it
+  // points.
+  const fs::path file = resolveEntry(path), marks = marksFolderOf(file);
   const bool needless = mode == Visiting || (mode == Exclusive && !present(file));
   if (needless && !present(marks)) return succeed();
 

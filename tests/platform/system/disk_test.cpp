@@ -172,7 +172,8 @@ TEST_F(Disk, AReadOnlyFolderCanBeReadButNotChanged) {
 // Whoever may write in the shared folder may leave a link there, to a file of another user's.
 TEST_F(Disk, ALinkAtANameGoesItselfAndWhatItPointsToStays) {
   ASSERT_EQ(makeFolder("fuera"), Code::Ok);
-  ASSERT_EQ(makeFolder("RECTIFICADOS"), Code::Ok);
+  // Where some file has been in use, so that every replacement takes its mark.
+  ASSERT_EQ(makeFolder("RECTIFICADOS/.en-uso"), Code::Ok);
   writeBytes("fuera/suyo.txt", "theirs");
   const auto plant = [](const char* target) {
     std::error_code ignored;
@@ -191,7 +192,7 @@ TEST_F(Disk, ALinkAtANameGoesItselfAndWhatItPointsToStays) {
     EXPECT_EQ(namesIn("fuera"), Names{"suyo.txt"});
     EXPECT_EQ(readBytes("fuera/suyo.txt"), "theirs");
   }
-  EXPECT_EQ(namesIn("RECTIFICADOS"), Names{});
+  EXPECT_EQ(namesIn("RECTIFICADOS"), Names{".en-uso"});
 
   // A data folder that is itself a link is where its files are.
   fs::create_directory_symlink(fs::absolute("RECTIFICADOS"), "enlace");
@@ -199,7 +200,7 @@ TEST_F(Disk, ALinkAtANameGoesItselfAndWhatItPointsToStays) {
   EXPECT_EQ(readBytes("RECTIFICADOS/Emula105.txt"), readBytes("nuevo"));
   EXPECT_TRUE(fs::is_symlink("enlace"));
   EXPECT_EQ(removeFile("enlace/emula105.txt"), Code::Ok);
-  EXPECT_EQ(namesIn("RECTIFICADOS"), Names{});
+  EXPECT_EQ(namesIn("RECTIFICADOS"), Names{".en-uso"});
 }
 
 // Between the opening of a lock file and its locking, a sweep of another station may remove the

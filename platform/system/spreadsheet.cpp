@@ -188,8 +188,9 @@ Code checkWorkbook(std::string_view path, const std::function<void()>& pace) {
     std::string name(entry.size_filename, '\0');
     if (unzGetCurrentFileInfo64(archive.get(), nullptr, name.data(), name.size(), nullptr, 0,
                                 nullptr, 0) != UNZ_OK ||
-        !parts.insert(name).second || (inflated += entry.uncompressed_size) > kMostInflated ||
-        entry.uncompressed_size > kMostInflated || unzOpenCurrentFile(archive.get()) != UNZ_OK) {
+        !parts.insert(name).second || entry.uncompressed_size > kMostInflated ||
+        (inflated += entry.uncompressed_size) > kMostInflated ||
+        unzOpenCurrentFile(archive.get()) != UNZ_OK) {
       return notOne();
     }
     const bool isWorkbook = name == kWorkbookPart;

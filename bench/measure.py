@@ -42,6 +42,8 @@ FIGURES = [
      [("ratio", 2)]),
     ("Fixed-width import, 10,000 lines", "FixedWidthImport/ours", "FixedWidthImport/reference",
      [("ratio", 2)]),
+    ("Downloaded workbook, a bomb refused", "WorkbookBomb/ours", None, [("under", 1000)]),
+    ("Downloaded workbook, the largest taken", "WorkbookLargest/ours", None, [("under", 1000)]),
     ("Pre-emulation analysis, 100 MB / 1 MB", "EmulationAnalysis/ours",
      "EmulationAnalysis/reference", []),
     ("  its memory growth, MB", "EmulationAnalysis/ours:growthMB",

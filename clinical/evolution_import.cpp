@@ -102,7 +102,7 @@ void EvolutionImport::run() {
 void EvolutionImport::import() {
   if (!fileExists(path_)) return message("El archivo especificado es INEXISTENTE...");
   if (failed(HISTORIAEXP.checkForeign(path_))) {
-    return reportFailure("El archivo especificado no es una exportación de evoluciones...");
+    return reportForeignFailure("El archivo especificado no es una exportación de evoluciones...");
   }
   Transaction transaction;
   if (failed(prepareFiles()) || failed(importNotes(transaction))) return giveUp();

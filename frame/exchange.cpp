@@ -9,7 +9,8 @@ namespace dialisis {
 
 std::string exchangePath(std::string_view folder, std::string_view name) {
   const std::string path = joinPath(GLO.PathArchivos, folder);
-  return resolvePath(name.empty() ? path : joinPath(path, name));
+  // A link left at a file's name is replaced, not followed.
+  return name.empty() ? resolvePath(path) : resolveEntry(joinPath(path, name));
 }
 
 void makeExchangeFolder(std::string_view folder, std::string failureText) {

@@ -12,6 +12,13 @@ void reportFailure(std::string_view text) {
   message(std::string(text) + "|" + lastError().describe());
 }
 
+void reportForeignFailure(std::string_view notOfItsKind) {
+  const Code cause = lastError().code;
+  if (cause == Code::InvalidFile || cause == Code::InvalidValue) return reportFailure(notOfItsKind);
+  rollBackOpenTransaction();
+  message(lastError().describe() + "|No se pudo leer el archivo especificado");
+}
+
 bool confirm(const Question& question) {
   beep();
   const Button yes = question.noFirst ? BUTTON_IGNORE : BUTTON_YES;

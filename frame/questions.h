@@ -11,6 +11,10 @@ namespace dialisis {
 // A plain message with the cause of the last error on a line under it. Rolls back first, so that no
 // other station waits for the user to read it.
 void reportFailure(std::string_view text);
+// The same for a file from outside that could not be taken: `notOfItsKind` blames its content, and
+// only when that was the cause. A full disk, missing rights or another station's hold come first,
+// so that nobody goes for a new copy of a sound file.
+void reportForeignFailure(std::string_view notOfItsKind);
 
 struct Question {
   std::string text;

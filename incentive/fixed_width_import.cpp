@@ -15,6 +15,8 @@ namespace dialisis {
 namespace {
 
 const std::string kWorkbook = "FORMATO55.xlsx";
+// The layout workbook is a few kilobytes.
+constexpr int64_t kLargestWorkbook = 16 << 20;
 
 constexpr WorkCopyTexts kCopyTexts{
     .noSuchFile = "Seleccione un archivo válido...",
@@ -28,7 +30,9 @@ Code fetchWorkbook() {
   }
   // A page of the server's or a file cut short would otherwise take the place of a good copy.
   return download(
-      url, joinPath(GLO.PathArchivos, kWorkbook), [](int64_t, int64_t) { yield(); }, checkWorkbook);
+      url, joinPath(GLO.PathArchivos, kWorkbook), kLargestWorkbook,
+      [](int64_t, int64_t) { yield(); },
+      [](std::string_view path) { return checkWorkbook(path, yield); });
 }
 
 // Of the patient and month in PAM5.

@@ -97,7 +97,7 @@ Date Recovery::verifiedPeriod() {
   if (failed(transaction.begin({TEMPRLAB}))) {
     window_.PROC_DESHACERYSALIR("Error al loguear archivo temporal de procesos... abortando");
   } else if (failed(readPeriod(period))) {
-    reportFailure(kNotAnExport);
+    reportForeignFailure(kNotAnExport);
   } else if (period.empty()) {
     transaction.rollBack();
     message(kNotAnExport);
@@ -116,8 +116,11 @@ void Recovery::addRecords(Date period) {
   };
   // Another station may have exported into the table while the question was open, or another
   // program changed it. Having read it, the transaction keeps it as it is until the records are in.
-  if (Date now; failed(readPeriod(now)) || now != period) return refuse(kNotAnExport);
-  if (failed(TEMPRLAB.checkForeign(TEMPRLAB.physicalName()))) return reportFailure(kNotAnExport);
+  Date now;
+  if (failed(readPeriod(now)) || failed(TEMPRLAB.checkForeign(TEMPRLAB.physicalName()))) {
+    return reportForeignFailure(kNotAnExport);
+  }
+  if (now != period) return refuse(kNotAnExport);
 
   const FieldCopier copier = exportedFields(PAM51.fields(), PAM5.fields());
   const ReadAhead ahead(TEMPRLAB);

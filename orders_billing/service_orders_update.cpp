@@ -9,6 +9,8 @@ namespace dialisis {
 namespace {
 
 constexpr char kOldFileStays[] = "Error al Remover archivo anterior";
+// The orders of every centre, a few hundred bytes each: a few hundred megabytes at the very most.
+constexpr int64_t kLargestOrders = int64_t{1} << 30;
 
 Code downloadOrders(const SideFile& into) {
   std::string url;
@@ -17,7 +19,7 @@ Code downloadOrders(const SideFile& into) {
   Window window("Actualizar Ops");
   window.open(column(
       {label("Descargando las órdenes de prestación ..."), progress(percentage).name("Avance")}));
-  return download(url, into, [&](int64_t received, int64_t total) {
+  return download(url, into, kLargestOrders, [&](int64_t received, int64_t total) {
     if (total > 0) percentage = received * 100 / total;
     yield();
   });
@@ -37,11 +39,14 @@ bool updateServiceOrders() {
   // Of this run alone, since another station may be updating at the same time.
   SideFile downloaded;
   if (failed(downloaded.make(PAMIOPS.physicalName())) || failed(downloadOrders(downloaded))) {
+    // Not kept on the shared folder while the user reads why.
+    downloaded.discard();
     reportFailure("No se pudieron descargar las órdenes de prestación");
     return false;
   }
   // In one step: removing the old file first would lose the orders if anything failed after it.
   const Code code = PAMIOPS.replaceWith(downloaded.path());
+  downloaded.discard();
   if (failed(code)) reportFailure(replacementFailure(code));
   return !failed(code);
 }

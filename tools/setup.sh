@@ -2,7 +2,7 @@
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   libgl-dev libsqlite3-dev libcurl4-openssl-dev libxlsxwriter-dev libminizip-dev libgtest-dev
-  libgmock-dev libbenchmark-dev fonts-liberation ca-certificates xdg-utils)
+  libgmock-dev libbenchmark-dev zlib1g-dev fonts-liberation ca-certificates xdg-utils)
 CHECK_PACKAGES=(clang-format sqlite3 poppler-utils xlsx2csv xvfb xauth xdotool openssl)
 
 install_packages() {

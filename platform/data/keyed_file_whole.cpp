@@ -208,7 +208,7 @@ Code KeyedFile::checkForeign(std::string_view path) const {
 
 Code KeyedFile::replaceWith(std::string_view path) {
   const std::string target = resolvePath(physicalName());
-  return replaceFile(target, [&](const std::string& newPath) {
+  return replaceFile(physicalName(), [&](const std::string& newPath) {
     const Code code = writeCopy(*state_->layout(), resolvePath(path), newPath, true);
     return failed(code) ? code : checkNoTransaction(target);
   });

@@ -131,7 +131,7 @@ Code publish(const fs::path& fresh, const fs::path& target) {
 
   // The stations that could write the old file must be able to write the new one.
   std::error_code ignored;
-  if (const fs::file_status old = fs::status(target, ignored); fs::is_regular_file(old)) {
+  if (const fs::file_status old = fs::symlink_status(target, ignored); fs::is_regular_file(old)) {
     fs::permissions(fresh, old.permissions(), ignored);
   }
   InUse mark;
@@ -160,7 +160,7 @@ Code copyBytes(const std::string& source, const std::string& target) {
 
 Code SideFile::make(std::string_view beside) {
   discard();
-  const fs::path path = newPathBeside(resolvePath(beside));
+  const fs::path path = newPathBeside(resolveEntry(beside));
   if (const std::error_code answer = os::lock(markOf(path).string(), true, mark_); answer) {
     return outcomeOf(answer);
   }
@@ -204,7 +204,9 @@ void sweepSideFiles(std::string_view folder, bool andBelow) {
 
 Code InUse::acquire(std::string_view path, Mode mode) {
   release();
-  const fs::path file = resolvePath(path), marks = marksFolderOf(file);
+  // A link at the name is marked as itself, among the marks of its own folder, never where it
+  // points.
+  const fs::path file = resolveEntry(path), marks = marksFolderOf(file);
   const bool needless = mode == Visiting || (mode == Exclusive && !present(file));
   if (needless && !present(marks)) return succeed();
 
@@ -226,9 +228,11 @@ void InUse::release() {
 }
 
 Code removeFile(std::string_view path) {
-  const fs::path file = resolvePath(path);
-  if (!fileExists(file.string())) {
-    return fail(present(file) ? Code::AccessDenied : Code::FileNotFound);
+  const fs::path file = resolveEntry(path);
+  std::error_code ignored;
+  const fs::file_status status = fs::symlink_status(file, ignored);
+  if (!fs::is_regular_file(status) && !fs::is_symlink(status)) {
+    return fail(fs::exists(status) ? Code::AccessDenied : Code::FileNotFound);
   }
   InUse mark;
   if (const Code code = claim(mark, file); failed(code)) return code;
@@ -239,7 +243,7 @@ Code removeFile(std::string_view path) {
 }
 
 Code replaceFile(std::string_view target, const std::function<Code(const std::string&)>& write) {
-  const fs::path file = resolvePath(target);
+  const fs::path file = resolveEntry(target);
   if (!folderExists(file.parent_path().string())) return fail(Code::PathNotFound);
   sweepFolder(file.parent_path());
   SideFile fresh;

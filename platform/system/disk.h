@@ -14,6 +14,9 @@ namespace dialisis {
 // The absolute path as the operating system spells it, links followed; parts that do not exist stay
 // as given.
 std::string resolvePath(std::string_view path);
+// The same but for the last name, which is taken as the folder holds it: a link there is the link
+// itself. For what replaces or removes a name, so that it never reaches a file elsewhere.
+std::string resolveEntry(std::string_view path);
 std::string joinPath(std::string_view folder, std::string_view name);
 // What follows the last "\" or "/".
 std::string baseName(std::string_view path);
@@ -31,7 +34,7 @@ Code setCurrentFolder(std::string_view path);
 Code makeFolder(std::string_view path);
 
 // These three answer AccessDenied when the file to lose is in use at any station. A database
-// takes its journal with it.
+// takes its journal with it. A link at the name to lose goes itself; what it points to stays.
 Code removeFile(std::string_view path);
 // Calls `write` with a new path beside `target`; when it succeeds, syncs that file and renames it
 // over the target. Any failure leaves the old target whole and nothing else behind. First it sweeps

@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "platform/system/disk.h"
 #include "platform/system/faults.h"
@@ -17,6 +19,16 @@ constexpr long kConnectSeconds = 20;
 constexpr long kSilenceSeconds = 30;
 constexpr long kTotalSeconds = 30 * 60;
 constexpr long kRedirects = 5;
+constexpr char kTooLarge[] = "El archivo del servidor es más grande que cualquiera de su clase";
+
+// Where the bytes go, up to the size that the file asked for never reaches.
+struct Sink {
+  std::ofstream file;
+  int64_t room;
+  bool overflowed = false;
+  // Of the first write that failed, which the user is told rather than the transfer's failure.
+  int writeError = 0;
+};
 
 const char* causeOf(CURLcode result) {
   switch (result) {
@@ -37,9 +49,19 @@ const char* causeOf(CURLcode result) {
   }
 }
 
-size_t store(char* bytes, size_t, size_t count, void* file) {
-  if (diskWriteMustFail()) return 0;
-  return static_cast<std::ofstream*>(file)->write(bytes, count) ? count : 0;
+size_t store(char* bytes, size_t, size_t count, void* sink) {
+  Sink& into = *static_cast<Sink*>(sink);
+  if (std::cmp_greater(count, into.room)) {
+    into.overflowed = true;
+    return 0;
+  }
+  into.room -= static_cast<int64_t>(count);
+  if (diskWriteMustFail()) {
+    into.writeError = ENOSPC;
+  } else if (!into.file.write(bytes, count)) {
+    into.writeError = errno != 0 ? errno : EIO;
+  }
+  return into.writeError == 0 ? count : 0;
 }
 
 int report(void* progress, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
@@ -62,26 +84,34 @@ void configure(CURL* curl, const std::string& url) {
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
 }
 
-Code fetch(const std::string& url, const std::string& path, const DownloadProgress& progress) {
-  std::ofstream file(path, std::ios::binary);
-  if (!file) return failFromErrno();
+Code fetch(const std::string& url, const std::string& path, int64_t largest,
+           const DownloadProgress& progress) {
+  Sink sink{.file = std::ofstream(path, std::ios::binary), .room = largest};
+  if (!sink.file) return failFromErrno();
   const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return failBecause(causeOf(CURLE_FAILED_INIT), CURLE_FAILED_INIT);
   configure(curl.get(), url);
+  // A size that the server announces is refused before anything arrives, and one that it does not
+  // is stopped once it passes.
+  curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t{largest});
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, store);
-  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &file);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, report);
   curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &progress);
   curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, progress ? 0L : 1L);
 
   const CURLcode result = curl_easy_perform(curl.get());
+  if (sink.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
+    return failBecause(kTooLarge, CURLE_FILESIZE_EXCEEDED);
+  }
+  if (sink.writeError != 0) return outcomeOf({sink.writeError, std::generic_category()});
   if (result != CURLE_OK) return failBecause(causeOf(result), result);
   long status = 0;
   curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
   if (status == 404) return fail({Code::FileNotFound, "El servidor no tiene el archivo"});
   if (status != 200) return failBecause("El servidor no entregó el archivo", status);
-  file.close();
-  return file ? succeed() : failFromErrno();
+  sink.file.close();
+  return sink.file ? succeed() : failFromErrno();
 }
 
 }  // namespace
@@ -98,16 +128,17 @@ Code updateServerUrl(std::string_view file, std::string& url) {
   return succeed();
 }
 
-Code download(const std::string& url, std::string_view target, const DownloadProgress& progress,
-              const DownloadCheck& check) {
+Code download(const std::string& url, std::string_view target, int64_t largest,
+              const DownloadProgress& progress, const DownloadCheck& check) {
   return replaceFile(target, [&](const std::string& path) {
-    const Code code = fetch(url, path, progress);
+    const Code code = fetch(url, path, largest, progress);
     return failed(code) || !check ? code : check(path);
   });
 }
 
-Code download(const std::string& url, const SideFile& into, const DownloadProgress& progress) {
-  return fetch(url, into.path(), progress);
+Code download(const std::string& url, const SideFile& into, int64_t largest,
+              const DownloadProgress& progress) {
+  return fetch(url, into.path(), largest, progress);
 }
 
 }  // namespace dialisis

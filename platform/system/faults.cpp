@@ -8,6 +8,7 @@ namespace {
 std::atomic<int64_t> failingWrite = 0;
 std::atomic<bool> laterWritesFail = false;
 std::atomic<int64_t> writes = 0;
+std::function<void()> lockStep;
 
 }  // namespace
 
@@ -24,6 +25,12 @@ bool diskWriteMustFail() {
   if (failing <= 0) return false;
   const int64_t current = ++writes;
   return current == failing || (current > failing && laterWritesFail);
+}
+
+void betweenOpeningAndLocking(std::function<void()> step) { lockStep = std::move(step); }
+
+void lockFileOpened() {
+  if (lockStep) lockStep();
 }
 
 }  // namespace dialisis

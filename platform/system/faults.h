@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace dialisis {
 
@@ -14,5 +15,11 @@ bool diskFaultHappened();
 
 // For the writers: true when this write must fail.
 bool diskWriteMustFail();
+
+// Runs `step` each time a lock file has been opened and is not yet locked, where another station's
+// sweep may remove it; an empty one ends that. Only while no lock is being taken.
+void betweenOpeningAndLocking(std::function<void()> step);
+// For the locker.
+void lockFileOpened();
 
 }  // namespace dialisis

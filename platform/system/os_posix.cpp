@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/system/faults.h"
 #include "platform/system/os.h"
 
 namespace dialisis::os {
@@ -53,7 +54,8 @@ std::error_code makeHiddenFolder(const std::string& path) {
 // flock belongs to the open file, not to the process, so two holders in one process conflict too.
 // A sweep may remove a lock file that nobody holds between its opening and its locking here; the
 // lock is then taken again on the file that the name now has. A few times only, since some shares
-// make up the numbers that tell files apart.
+// make up the numbers that tell files apart; a lock on a file that the name no longer names
+// protects nothing, so after the last try the file counts as in use.
 std::error_code lock(const std::string& path, bool exclusive, intptr_t& handle) {
   constexpr int kTries = 3;
   for (int tries = 1;; ++tries) {
@@ -63,10 +65,12 @@ std::error_code lock(const std::string& path, bool exclusive, intptr_t& handle) 
       file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
       if (file < 0) return refusal;
     }
-    const std::error_code answer = answerOf(flock(file, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB));
-    if (!answer && tries < kTries && !stillNamed(file, path)) {
+    lockFileOpened();
+    std::error_code answer = answerOf(flock(file, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB));
+    if (!answer && !stillNamed(file, path)) {
       close(file);
-      continue;
+      if (tries < kTries) continue;
+      return std::make_error_code(std::errc::operation_would_block);
     }
     if (answer) {
       close(file);

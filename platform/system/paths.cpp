@@ -26,13 +26,16 @@ fs::file_status statusOf(std::string_view path) {
   return fs::status(resolvePath(path), ignored);
 }
 
+fs::path absolute(std::string_view path) {
+  std::string slashed(clip(path));
+  std::ranges::replace(slashed, '\\', '/');
+  return fs::path(currentFolder()) / slashed;
+}
+
 }  // namespace
 
 std::string resolvePath(std::string_view path) {
-  std::string slashed(clip(path));
-  std::ranges::replace(slashed, '\\', '/');
-  const fs::path given = fs::path(currentFolder()) / slashed;
-
+  const fs::path given = absolute(path);
   fs::path found = given.root_path();
   for (const fs::path& name : given.relative_path()) {
     if (!name.empty()) found = entryIgnoringCase(found, name);
@@ -40,6 +43,12 @@ std::string resolvePath(std::string_view path) {
   std::error_code error;
   const fs::path real = fs::weakly_canonical(found, error);
   return (error ? found : real).string();
+}
+
+std::string resolveEntry(std::string_view path) {
+  const fs::path given = absolute(path), name = given.filename();
+  if (name.empty() || name == "." || name == "..") return resolvePath(path);
+  return entryIgnoringCase(resolvePath(given.parent_path().string()), name).string();
 }
 
 std::string joinPath(std::string_view folder, std::string_view name) {

@@ -1,6 +1,7 @@
 // Workbooks in the .xlsx format.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,8 @@ struct Spreadsheet {
 Code EcRptExport(const Spreadsheet& spreadsheet, std::string_view path);
 
 // Succeeds when the file opens as a workbook: a zip archive that holds the parts of one, each of
-// its entries whole. InvalidFile otherwise.
-Code checkWorkbook(std::string_view path);
+// its entries whole and of its own, the main part a workbook. InvalidFile otherwise, and at once
+// for an archive that would inflate far beyond any workbook's size. `pace` is called as it reads.
+Code checkWorkbook(std::string_view path, const std::function<void()>& pace = {});
 
 }  // namespace dialisis

@@ -113,6 +113,18 @@ TEST_F(EvolutionImport, FileThatIsNoExportIsRefusedAndReplacesNothing) {
   EXPECT_EQ(readBytes("APROFE.TXT"), "Errores anteriores\r\n");
 }
 
+// The file is sound: the user must not be sent for another export.
+TEST_F(EvolutionImport, AFullDiskIsToldForWhatItIs) {
+  addNote("Estable.");
+  EXPECT_EQ(HISTORIAEXP.copyTo("notas.tps"), Code::Ok);
+  user.open(IMP_EVO_HC);
+  failDiskWrite(1, true);
+  import("notas.tps").dismiss("|No queda espacio en el disco (28)|No se pudo leer el archivo");
+  failDiskWrite(0);
+  EXPECT_EQ(history(), "Ingresa.");
+  EXPECT_EQ(user.sees("Total Pacientes actualizados:"), "");
+}
+
 TEST_F(EvolutionImport, NoteWiderThanItsFieldRefusesTheFileAndAppendsNothing) {
   addNote("Estable.");
   addNote(std::string(6011, 'x'));

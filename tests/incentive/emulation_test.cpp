@@ -1,5 +1,7 @@
 #include "incentive/emulation.h"
 
+#include <filesystem>
+
 #include "incentive/emulation_analysis.h"
 #include "platform/data/line_file.h"
 #include "platform/system/disk.h"
@@ -149,6 +151,18 @@ TEST_F(Emulation, EitherWorkFileCanBeRectified) {
     rectify(name, ";;;0;12;270221;1\r\n").dismiss("Corregidos: 1").dismiss("nombre: " + name);
     EXPECT_EQ(readBytes("RECTIFICADOS/" + name), ";;;0;1;270220;1\r\n");
   }
+}
+
+// Anyone who may write in the shared folder may leave a link at the name, to a file of another's.
+TEST_F(Emulation, ALinkLeftAtTheNewFilesNameIsReplacedAndNotWhatItPointsTo) {
+  ASSERT_EQ(makeFolder("RECTIFICADOS"), Code::Ok);
+  writeBytes("suyo.txt", "theirs");
+  std::filesystem::create_symlink(folder.path() + "/suyo.txt", "RECTIFICADOS/Emula105.txt");
+  rectify("Emula105.txt", ";;;0;12;270221;1\r\n").dismiss("Corregidos: 1");
+  user.dismiss(folder.path() + "/RECTIFICADOS|Bajo el nombre: Emula105.txt");
+  EXPECT_EQ(readBytes("suyo.txt"), "theirs");
+  EXPECT_FALSE(std::filesystem::is_symlink("RECTIFICADOS/Emula105.txt"));
+  EXPECT_EQ(readBytes("RECTIFICADOS/Emula105.txt"), ";;;0;1;270220;1\r\n");
 }
 
 TEST_F(Emulation, FailedRectificationSaysSoAndKeepsTheOlderFile) {

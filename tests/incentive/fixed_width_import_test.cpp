@@ -4,6 +4,7 @@
 #include "tests/incentive/fixture.h"
 #include "tests/support/http_server.h"
 #include "tests/support/writing_process.h"
+#include "tests/support/zip.h"
 
 namespace dialisis {
 namespace {
@@ -176,6 +177,18 @@ std::string withPartEndingAtOnce(std::string workbook, std::string_view part) {
   return workbook;
 }
 
+// The workbook with every name of `part` in its headers changed to `name`, of the same length.
+std::string renamed(std::string workbook, std::string_view part, std::string_view name) {
+  EXPECT_EQ(part.size(), name.size());
+  int names = 0;
+  for (size_t at = workbook.find(part); at != std::string::npos; at = workbook.find(part, at)) {
+    workbook.replace(at, part.size(), name);
+    ++names;
+  }
+  EXPECT_EQ(names, 2) << "the local header and the directory";
+  return workbook;
+}
+
 TEST_F(FixedWidthImport, OnlyAWholeWorkbookReplacesTheOldOne) {
   const std::string address = kWorkbookAddress;
   const auto expectFailure = [&](const std::string& cause) {
@@ -199,12 +212,23 @@ TEST_F(FixedWidthImport, OnlyAWholeWorkbookReplacesTheOldOne) {
     std::string damaged = workbook;
     for (size_t at = damaged.size() / 2 - 128; at < damaged.size() / 2 + 128; ++at)
       damaged[at] ^= 0x55;
+    // And a bomb: a small archive whose entries all share one stream that inflates to 200 MiB.
+    std::vector<std::pair<size_t, std::string>> sameData;
+    for (int alias = 0; alias < 200; ++alias) {
+      sameData.emplace_back(2, "xl/media/img" + std::to_string(1000 + alias).substr(1) + ".bin");
+    }
+    std::vector<ZipPart> bomb = workbookParts();
+    bomb.push_back({.name = "xl/media/image.bin", .zeros = 1 << 20});
     for (const std::string& notAWorkbook :
          {std::string("<html>Aviso</html>"), workbook.substr(0, workbook.size() / 2), damaged,
-          withPartEndingAtOnce(workbook, "xl/workbook.xml")}) {
+          withPartEndingAtOnce(workbook, "xl/workbook.xml"),
+          renamed(workbook, "xl/workbook.xml", "xl/workbooq.xml"), zipArchive(workbookParts("no")),
+          zipArchive(bomb, sameData)}) {
       server.serve(address, notAWorkbook);
       expectFailure("El archivo no es un libro de Excel (.xlsx)");
     }
+    server.serveZerosWithoutEnd(address);
+    expectFailure("El archivo del servidor es más grande que cualquiera de su clase");
 
     server.serve(address, workbook);
     user.press("Descargar Archivo");

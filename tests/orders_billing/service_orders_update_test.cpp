@@ -28,7 +28,10 @@ class OrdersUpdate : public OrdersStation {
   }
 
   void expectUpdateFails(const std::string& why) {
-    user.open(PAMIOPSAUT).press("Actualizar Ops").dismiss(why);
+    user.open(PAMIOPSAUT).press("Actualizar Ops");
+    // Not even while the user reads why: what a hostile server sent may be large.
+    EXPECT_THAT(leftovers(), IsEmpty()) << why;
+    user.dismiss(why);
     EXPECT_THAT(user.rows(), ElementsAre(HasSubstr("35|7001"), HasSubstr("PEÑA"))) << why;
     EXPECT_THAT(leftovers(), IsEmpty()) << why;
     user.press("Salir");

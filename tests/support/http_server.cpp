@@ -74,6 +74,11 @@ void HttpServer::serveCutShort(const std::string& path, std::string_view bytes) 
   setResponse(path, head(200, bytes.size()).append(bytes.substr(0, bytes.size() / 2)));
 }
 
+void HttpServer::serveZerosWithoutEnd(const std::string& path) {
+  const std::lock_guard lock(mutex_);
+  endless_.insert(path);
+}
+
 void HttpServer::redirect(const std::string& path, const std::string& location) {
   setResponse(path, head(302, 0, "Location: " + location + "\r\n"));
 }
@@ -82,6 +87,7 @@ void HttpServer::refuse(const std::string& path, int status) { setResponse(path,
 
 void HttpServer::setResponse(const std::string& path, std::string response) {
   const std::lock_guard lock(mutex_);
+  endless_.erase(path);
   responses_[path] = std::move(response);
 }
 
@@ -130,6 +136,15 @@ void HttpServer::take(int connection) {
 }
 
 void HttpServer::send(int connection, const std::string& path) {
+  if (endless_.contains(path)) {
+    const std::string head = "HTTP/1.1 200 -\r\nConnection: close\r\n\r\n", zeros(1 << 16, '\0');
+    ::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+    // A gigabyte, should the client never stop.
+    for (int blocks = 0; blocks < 1 << 14; ++blocks) {
+      if (::send(connection, zeros.data(), zeros.size(), MSG_NOSIGNAL) < 0) break;
+    }
+    return;
+  }
   const std::string response = responses_.contains(path) ? responses_[path] : head(404, 0);
   ::send(connection, response.data(), response.size(), MSG_NOSIGNAL);
 }

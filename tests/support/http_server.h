@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -24,6 +25,8 @@ class HttpServer {
   void serve(const std::string& path, std::string_view bytes);
   // Announces all the bytes, sends half of them and hangs up.
   void serveCutShort(const std::string& path, std::string_view bytes);
+  // Zeros, without announcing how many, until the client hangs up: a hostile server.
+  void serveZerosWithoutEnd(const std::string& path);
   void redirect(const std::string& path, const std::string& location);
   void refuse(const std::string& path, int status);
 
@@ -48,6 +51,7 @@ class HttpServer {
   int port_;
   std::mutex mutex_;
   std::map<std::string, std::string> responses_;
+  std::set<std::string> endless_;
   std::condition_variable held_;
   std::string pathToHold_;
   std::chrono::seconds patience_{};

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/system/faults.h"
+#include "platform/system/os.h"
 #include "tests/support/folder.h"
 
 namespace dialisis {
@@ -166,6 +167,67 @@ TEST_F(Disk, AReadOnlyFolderCanBeReadButNotChanged) {
   };
   EXPECT_EXIT(_exit(asOrdinaryUser() ? 0 : 1), testing::ExitedWithCode(0), "");
   fs::permissions(".", fs::perms::owner_all);
+}
+
+// Whoever may write in the shared folder may leave a link there, to a file of another user's.
+TEST_F(Disk, ALinkAtANameGoesItselfAndWhatItPointsToStays) {
+  ASSERT_EQ(makeFolder("fuera"), Code::Ok);
+  // Where some file has been in use, so that every replacement takes its mark.
+  ASSERT_EQ(makeFolder("RECTIFICADOS/.en-uso"), Code::Ok);
+  writeBytes("fuera/suyo.txt", "theirs");
+  const auto plant = [](const char* target) {
+    std::error_code ignored;
+    fs::remove("RECTIFICADOS/Emula105.txt", ignored);
+    fs::create_symlink(fs::absolute(target), "RECTIFICADOS/Emula105.txt");
+  };
+  for (const char* target : {"fuera/suyo.txt", "fuera/falta.txt"}) {
+    SCOPED_TRACE(target);
+    plant(target);
+    EXPECT_EQ(copyFile("nuevo", "rectificados\\EMULA105.TXT"), Code::Ok);
+    EXPECT_FALSE(fs::is_symlink("RECTIFICADOS/Emula105.txt"));
+    EXPECT_EQ(readBytes("RECTIFICADOS/Emula105.txt"), readBytes("nuevo"));
+    plant(target);
+    EXPECT_EQ(removeFile("RECTIFICADOS/Emula105.txt"), Code::Ok);
+    EXPECT_FALSE(fs::exists(fs::symlink_status("RECTIFICADOS/Emula105.txt")));
+    EXPECT_EQ(namesIn("fuera"), Names{"suyo.txt"});
+    EXPECT_EQ(readBytes("fuera/suyo.txt"), "theirs");
+  }
+  EXPECT_EQ(namesIn("RECTIFICADOS"), Names{".en-uso"});
+
+  // A data folder that is itself a link is where its files are.
+  fs::create_directory_symlink(fs::absolute("RECTIFICADOS"), "enlace");
+  ASSERT_EQ(copyFile("nuevo", "enlace/Emula105.txt"), Code::Ok);
+  EXPECT_EQ(readBytes("RECTIFICADOS/Emula105.txt"), readBytes("nuevo"));
+  EXPECT_TRUE(fs::is_symlink("enlace"));
+  EXPECT_EQ(removeFile("enlace/emula105.txt"), Code::Ok);
+  EXPECT_EQ(namesIn("RECTIFICADOS"), Names{".en-uso"});
+}
+
+// Between the opening of a lock file and its locking, a sweep of another station may remove the
+// file and a third station make it anew: only a lock on the file that the name names counts.
+TEST_F(Disk, ALockOnAFileThatTheNameNoLongerNamesIsRetriedAndThenRefused) {
+  int sweeps = 0;
+  betweenOpeningAndLocking([&] {
+    if (sweeps-- <= 0) return;
+    fs::remove("marca");
+    writeBytes("marca", "");
+  });
+  for (const auto& [sweepsInTheWay, taken] : {std::pair{2, true}, {3, false}}) {
+    SCOPED_TRACE(sweepsInTheWay);
+    sweeps = sweepsInTheWay;
+    intptr_t held = -1;
+    const std::error_code answer = os::lock("marca", true, held);
+    EXPECT_EQ(!answer, taken);
+    if (!taken) {
+      EXPECT_EQ(answer, std::errc::operation_would_block);
+    }
+    intptr_t other = -1;
+    EXPECT_EQ(!os::lock("marca", true, other), !taken) << "whether the named file is locked";
+    if (held != -1) os::unlock(held);
+    if (other != -1) os::unlock(other);
+    EXPECT_EQ(taken, held != -1);
+  }
+  betweenOpeningAndLocking({});
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ bool accepts(int port) {
   return connected;
 }
 
+constexpr int64_t kLargest = 1 << 20;
+
 class Downloads : public testing::Test {
  protected:
   Downloads() {
@@ -73,7 +75,7 @@ TEST_F(Downloads, ReplaceTheTargetWhole) {
   server.redirect("/movido", server.url("/entero"));
   int64_t seen = 0;
   const auto progress = [&](int64_t received, int64_t) { seen = received; };
-  ASSERT_EQ(download(server.url("/movido"), "destino", progress), Code::Ok);
+  ASSERT_EQ(download(server.url("/movido"), "destino", kLargest, progress), Code::Ok);
   EXPECT_EQ(readBytes("destino"), contents);
   EXPECT_EQ(seen, std::ssize(contents));
 }
@@ -94,13 +96,36 @@ TEST_F(Downloads, AFailureGivesItsCauseAndLeavesTheOldFile) {
       {HttpServer().url("/apagado"), "No se pudo conectar con el servidor"},
   };
   for (const auto& [url, cause] : cases) {
-    EXPECT_NE(download(url, "destino"), Code::Ok) << url;
+    EXPECT_NE(download(url, "destino", kLargest), Code::Ok) << url;
     EXPECT_EQ(lastError().message, cause) << url;
   }
   failDiskWrite(2);
-  EXPECT_NE(download(server.url("/entero"), "destino"), Code::Ok);
+  EXPECT_NE(download(server.url("/entero"), "destino", kLargest), Code::Ok);
+  EXPECT_EQ(lastError().describe(), "No queda espacio en el disco (28)");
   failDiskWrite(0);
   EXPECT_EQ(readBytes("destino"), "old");
+  EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(".")), 1);
+}
+
+// The server may send what no file of the kind ever holds, announced or not: it must not fill the
+// shared folder, nor be taken for a failure of this station's disk.
+TEST_F(Downloads, WhatPassesTheSizeOfItsKindIsStopped) {
+  server.serve("/justo", std::string(kLargest, 'x'));
+  server.serve("/grande", std::string(kLargest + 1, 'x'));
+  server.serveZerosWithoutEnd("/infinito");
+  ASSERT_EQ(download(server.url("/justo"), "destino", kLargest), Code::Ok);
+  EXPECT_EQ(fileSize("destino"), kLargest);
+  for (const char* path : {"/grande", "/infinito"}) {
+    EXPECT_NE(download(server.url(path), "destino", kLargest), Code::Ok) << path;
+    EXPECT_EQ(lastError().message,
+              "El archivo del servidor es más grande que cualquiera de su clase")
+        << path;
+    EXPECT_EQ(fileSize("destino"), kLargest) << path;
+    SideFile into;
+    ASSERT_EQ(into.make("destino"), Code::Ok);
+    EXPECT_NE(download(server.url(path), into, kLargest), Code::Ok) << path;
+    EXPECT_LE(fileSize(into.path()), kLargest) << path;
+  }
   EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(".")), 1);
 }
 
@@ -123,7 +148,8 @@ TEST_F(Downloads, AServerWithAnUntrustedCertificateGetsNothing) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_TRUE(accepts(port)) << "the secure server did not start";
-  EXPECT_NE(download("https://127.0.0.1:" + std::to_string(port) + "/", "destino"), Code::Ok);
+  EXPECT_NE(download("https://127.0.0.1:" + std::to_string(port) + "/", "destino", kLargest),
+            Code::Ok);
   EXPECT_EQ(lastError().message, "El certificado del servidor no es de confianza");
   EXPECT_EQ(readBytes("destino"), "old");
   kill(server, SIGTERM);

@@ -1,21 +1,40 @@
 #include "frame/pass.h"
 
+#include <algorithm>
+
 #include "platform/windows/runtime.h"
 
 namespace dialisis {
 
-Code forEachRecord(KeyedFile& file, const Key* order, const Filter& filter,
-                   const RecordStep& step) {
+Code forEachRecord(KeyedFile& file, const Key* order, const Filter& filter, const RecordStep& step,
+                   const std::vector<Ref>& taken) {
   const ReadAhead stream(file);
   View view(file);
   Code code = view.open(order, filter);
-  while (!failed(code)) {
+  for (int64_t record = 1; !failed(code); ++record) {
     code = view.next();
     if (code == Code::NoMoreRecords) return succeed();
+    if (!failed(code) && !taken.empty()) code = file.checkStored(taken, record);
     if (!failed(code)) code = step();
     yield();
   }
   return code;
+}
+
+std::vector<Ref> takenOf(const KeyedFile& file, const std::vector<Ref>& taken) {
+  std::vector<Ref> own;
+  for (const Field& field : file.fields()) {
+    if (std::ranges::any_of(taken, [&](Ref ref) { return ref.sameVariable(field.variable); })) {
+      own.push_back(field.variable);
+    }
+  }
+  if (!own.empty()) return own;
+  for (const Field& field : file.fields()) own.push_back(field.variable);
+  return own;
+}
+
+std::string cannotRead(const KeyedFile& file) {
+  return "No se pudo leer el archivo " + file.label() + "|" + lastError().message;
 }
 
 Code lookUpIfThere(const Key& key, const std::vector<Value>& values) {

@@ -12,8 +12,15 @@ using RecordStep = std::function<Code()>;
 
 // Runs `step` with each record that passes the filter in the file's buffer, in file order when
 // there is no key. Reads ahead and yields. Stops at the first failure, the step's or a read's, and
-// gives it; the end of the records is no failure.
-Code forEachRecord(KeyedFile& file, const Key* order, const Filter& filter, const RecordStep& step);
+// gives it; the end of the records is no failure. A record that holds in one of the fields
+// `taken` a value that reading it changed, as another program may leave one, is a failure of the
+// read: InvalidValue, "Registro N, campo X: why", N counting the records passed.
+Code forEachRecord(KeyedFile& file, const Key* order, const Filter& filter, const RecordStep& step,
+                   const std::vector<Ref>& taken = {});
+// The fields of `file` among `taken`, or every field of it when `taken` names none of them.
+std::vector<Ref> takenOf(const KeyedFile& file, const std::vector<Ref>& taken);
+// The failure of a read of `file` as a batch or a report tells it: the file and the cause.
+std::string cannotRead(const KeyedFile& file);
 // The same with each line of an open file, from its first.
 Code forEachLine(LineFile& file, const std::function<Code(std::string& line)>& step);
 

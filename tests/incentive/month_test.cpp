@@ -181,7 +181,7 @@ TEST_F(WholeMonth, AValueThatItsFieldCannotHoldIsNeverSentAndNamesItsRecordAndFi
   writeBytes(kMarchFile, "the file sent before");
   constexpr char kBook[] = "PAMI/Inc2732024.xlsx";
   // Each of the two takes its own fields: the confederation's file does not carry the Kt/V, nor
-  // the sheet the report date.
+  // the sheet and the printed report the report date.
   const struct {
     const char* change;
     const char* misfit;
@@ -212,17 +212,24 @@ TEST_F(WholeMonth, AValueThatItsFieldCannotHoldIsNeverSentAndNamesItsRecordAndFi
       writeBytes(kMarchFile, "the file sent before");
     }
 
-    user.open([] { IMPINC55EXCEL(Date(1, 3, 2024), 27); }).answer("vista previa", "Yes");
+    // The report prints what the sheet takes: a record that it would print as another value
+    // stops it, previewed or not, before any page or the sheet is made.
     if (inSheet) {
-      user.dismiss(std::string("Error al generar la planilla ") + folder.path() + "/" + kBook +
-                   "|Registro 2, " + misfit);
-      EXPECT_FALSE(fileExists(kBook));
+      for (const char* preview : {"Yes", "No"}) {
+        user.open([] { IMPINC55EXCEL(Date(1, 3, 2024), 27); })
+            .answer("vista previa", preview)
+            .dismiss(std::string("No se pudo leer el archivo PROVLAB|Registro 2, ") + misfit);
+        EXPECT_TRUE(user.finished());
+        EXPECT_THAT(user.printer.jobs, IsEmpty());
+        EXPECT_FALSE(fileExists(kBook));
+      }
     } else {
+      user.open([] { IMPINC55EXCEL(Date(1, 3, 2024), 27); }).answer("vista previa", "Yes");
       EXPECT_TRUE(fileExists(kBook));
       ASSERT_EQ(removeFile(kBook), Code::Ok);
+      EXPECT_THAT(user.previewedPages(), ElementsAre(HasSubstr("BENÍTEZ")));
+      user.closePreview();
     }
-    EXPECT_THAT(user.previewedPages(), ElementsAre(HasSubstr("BENÍTEZ")));
-    user.closePreview();
   }
 }
 

@@ -430,6 +430,24 @@ TEST_F(BillingUpdate, AFailureChangesNoRecord) {
   user.press("Continuar").dismiss("Error al actualizar registro del paciente: CASTRO, Celia");
   EXPECT_EQ(labs(), before);
 
+  // A word is no value to take as 0, nor is one that no field holds whole; a field left unticked
+  // is not taken.
+  otherStation.run("UPDATE PROVLAB SET Talla = 160");
+  for (const char* kalemia : {"'alta'", "1e300"}) {
+    otherStation.run(std::string("UPDATE PROVLAB SET Kalemia = ") + kalemia +
+                     " WHERE NROAFILIADO = 1003");
+    prepare();
+    user.press("Continuar")
+        .dismiss("No se pudo leer el archivo PROVLAB|Registro 3, campo Kalemia: ");
+    EXPECT_TRUE(user.finished());
+    EXPECT_EQ(labs(), before);
+  }
+  prepare();
+  user.tick("Kalemia", false).press("Continuar").dismiss("BENÍTEZ").dismiss("PROCESO FINALIZADO");
+  EXPECT_NE(labs(), before);
+  user.close();
+  otherStation.run("UPDATE PROVLAB SET Kalemia = 5");
+
   otherStation.run("UPDATE PROVLAB SET Talla = 160");
   failEachWrite(user, otherStation,
                 {.start = prepare,

@@ -14,7 +14,9 @@ Code forEachRecord(KeyedFile& file, const Key* order, const Filter& filter, cons
   for (int64_t record = 1; !failed(code); ++record) {
     code = view.next();
     if (code == Code::NoMoreRecords) return succeed();
-    if (!failed(code) && !taken.empty()) code = file.checkStored(taken, record);
+    if (!failed(code) && !taken.empty() && failed(file.checkStored(taken, record))) {
+      code = fail({Code::InvalidValue, cannotRead(file)});
+    }
     if (!failed(code)) code = step();
     yield();
   }
@@ -37,9 +39,13 @@ std::string cannotRead(const KeyedFile& file) {
   return "No se pudo leer el archivo " + file.label() + "|" + lastError().message;
 }
 
-Code lookUpIfThere(const Key& key, const std::vector<Value>& values) {
+Code lookUpIfThere(const Key& key, const std::vector<Value>& values,
+                   const std::vector<Ref>& taken) {
   const Code code = key.file.lookUp(key, values);
-  return code == Code::RecordNotFound ? succeed() : code;
+  if (code == Code::RecordNotFound) return succeed();
+  if (failed(code) || taken.empty()) return code;
+  if (!failed(key.file.checkStored(taken, key.file.position().row))) return succeed();
+  return fail({Code::InvalidValue, cannotRead(key.file)});
 }
 
 Code forEachLine(LineFile& file, const std::function<Code(std::string& line)>& step) {

@@ -24,7 +24,7 @@ bool processAndCommit(Procedure& window, Transaction& transaction, const Filter&
   if (failure) {
     window.PROC_DESHACERYSALIR(*failure);
   } else if (code == Code::InvalidValue) {
-    window.PROC_DESHACERYSALIR(cannotRead(PROVLAB));
+    window.PROC_DESHACERYSALIR(lastError().message);
   } else if (failed(code) || failed(transaction.commit())) {
     window.PROC_ERRORTRANSACCION();
   }

@@ -86,6 +86,14 @@ bool ReportRun::checkStored(const KeyedFile& file, int64_t record) {
   return false;
 }
 
+bool ReportRun::forEachRecord(KeyedFile& file, const Key* order, const Filter& filter,
+                              const std::function<Code()>& step) {
+  const Code code = dialisis::forEachRecord(file, order, filter, step, takenOf(file, taken));
+  if (code == Code::InvalidValue) fail(lastError().message);
+  if (failed(code)) failReading(file);
+  return !failed(code);
+}
+
 void Report::run() const {
   Procedure procedure(knobs_.title);
   CARGATEXTOSREPORTE("CPCSRPTS.INI", "", knobs_.previewTitle, knobs_.previewQuestion);

@@ -43,6 +43,10 @@ class ReportRun : public Printer {
   // Fails the run, naming `record` and the field, when the current record of `file` holds in one of
   // the fields that the report takes of it a value that reading it changed or cut. True when not.
   bool checkStored(const KeyedFile& file, int64_t record);
+  // The pass of frame/pass.h over another file of the report, checking its records so. A failure
+  // fails the run; true when there was none.
+  bool forEachRecord(KeyedFile& file, const Key* order, const Filter& filter,
+                     const std::function<Code()>& step);
   const std::optional<std::string>& failure() const { return failure_; }
 
   // ReportKnobs::taken.

@@ -334,8 +334,10 @@ TEST_F(WholeMonth, RecoveryTakesOnlyWhatItChecked) {
     SCOPED_TRACE(change);
     recover(kMarchFile);
     otherStation.run("UPDATE TEMPRLAB SET " + std::string(change) + " WHERE NROAFILIADO = 1002");
-    user.answer("periodo: 03/2024", "Si")
-        .dismiss(std::string("EL PROCESO ABORTARÁ|Registro 2, ") + misfit);
+    user.answer("periodo: 03/2024", "Si");
+    EXPECT_TRUE(otherStation.canWriteAtOnce(PROVLAB));
+    EXPECT_TRUE(otherStation.canWriteAtOnce(TEMPRLAB));
+    user.dismiss(std::string("EL PROCESO ABORTARÁ|Registro 2, ") + misfit);
     EXPECT_EQ(results().size(), 2u);
   }
 }
@@ -344,7 +346,12 @@ TEST_F(WholeMonth, RecoveryStoppedByItsLastRecordAddsNone) {
   exportAndDeleteMarch();
   for (const char* foreign : {"CodigoCentro = 7", "CodigoCentro = 105, CodigoMutual = 12"}) {
     otherStation.run("UPDATE TEMPRLAB SET " + std::string(foreign) + " WHERE NROAFILIADO = 1003");
-    recover(TEMPRLAB.physicalName()).answer("03/2024", "Si").dismiss("no pertenecen a este Centro");
+    recover(TEMPRLAB.physicalName()).answer("03/2024", "Si");
+    // The records added before the foreign one are taken back before the user reads why, so that
+    // no other station waits on them meanwhile.
+    EXPECT_TRUE(otherStation.canWriteAtOnce(PROVLAB));
+    EXPECT_TRUE(otherStation.canWriteAtOnce(TEMPRLAB));
+    user.dismiss("no pertenecen a este Centro");
     EXPECT_EQ(user.message(), "");
     EXPECT_EQ(results().size(), 2u);
   }

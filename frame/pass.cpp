@@ -35,6 +35,18 @@ std::vector<Ref> takenOf(const KeyedFile& file, const std::vector<Ref>& taken) {
   return own;
 }
 
+std::vector<Ref> sameFieldsIn(const KeyedFile& handle, const KeyedFile& file,
+                              const std::vector<Ref>& taken) {
+  std::vector<Ref> same;
+  for (size_t i = 0; i < file.fields().size(); ++i) {
+    const Ref field = file.fields()[i].variable;
+    if (std::ranges::any_of(taken, [&](Ref ref) { return ref.sameVariable(field); })) {
+      same.push_back(handle.fields().at(i).variable);
+    }
+  }
+  return same;
+}
+
 std::string cannotRead(const KeyedFile& file) {
   return "No se pudo leer el archivo " + file.label() + "|" + lastError().message;
 }

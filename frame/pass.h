@@ -19,6 +19,9 @@ Code forEachRecord(KeyedFile& file, const Key* order, const Filter& filter, cons
                    const std::vector<Ref>& taken = {});
 // The fields of `file` among `taken`, or every field of it when `taken` names none of them.
 std::vector<Ref> takenOf(const KeyedFile& file, const std::vector<Ref>& taken);
+// The fields of `handle`, a second handle of `file`, that stand where `taken` stand in `file`.
+std::vector<Ref> sameFieldsIn(const KeyedFile& handle, const KeyedFile& file,
+                              const std::vector<Ref>& taken);
 // The failure of a read of `file` as a batch or a report tells it: the file, "|" and the cause,
 // which for a value that reading changed is "Registro N, campo X: why".
 std::string cannotRead(const KeyedFile& file);

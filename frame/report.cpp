@@ -81,7 +81,9 @@ bool ReportRun::lookUp(const Key& key, const std::vector<Value>& values) {
 }
 
 bool ReportRun::checkStored(const KeyedFile& file, int64_t record) {
-  if (!failed(file.checkStored(takenOf(file, taken), record))) return true;
+  auto own = takenOf_.find(&file);
+  if (own == takenOf_.end()) own = takenOf_.emplace(&file, takenOf(file, taken)).first;
+  if (!failed(file.checkStored(own->second, record))) return true;
   fail(cannotRead(file));
   return false;
 }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,8 @@ class ReportRun : public Printer {
 
  private:
   std::optional<std::string> failure_;
+  // takenOf() for each file, worked out once for the run.
+  std::map<const KeyedFile*, std::vector<Ref>> takenOf_;
 };
 
 enum class Preview { Ask, Always, Never };

@@ -45,7 +45,10 @@ void openSheet(const std::string& program) {
                    "conservar la original como plantilla|de datos",
            .title = "ATENCIÓN !!",
            .icon = MessageIcon::Exclamation});
-  if (failed(startProgram({program, resolvePath(joinPath(GLO.PathArchivos, "PLASES.xls"))}))) {
+  // A program that starts only to end at once with an error would otherwise leave the user waiting
+  // for a sheet that never opens.
+  const std::string sheet = resolvePath(joinPath(GLO.PathArchivos, "PLASES.xls"));
+  if (failed(startProgram({program, sheet}, kStartFailsWithin))) {
     reportFailure("ERROR: No se ha podido abrir Excel...");
   }
 }

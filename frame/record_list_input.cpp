@@ -77,6 +77,9 @@ bool RecordList::BRW_TECLA(const Input& input) {
     if (input.key == KeyCode::DoubleClick && knobs_.onDoubleClick && requireCurrent()) {
       knobs_.onDoubleClick();
     }
+  } else if (input.key == KeyCode::Enter && knobs_.onDoubleClick && hasRows()) {
+    // The row's own action must be within reach of the keyboard and a screen reader too.
+    if (requireCurrent()) knobs_.onDoubleClick();
   } else if (input.key == KeyCode::Character || input.key == KeyCode::Backspace) {
     if (hasRows() && order()) typeIntoLocator(input);
   } else {

@@ -2,6 +2,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "platform/desktop/child_window.h"
 #include "platform/desktop/drawer.h"
@@ -15,6 +17,49 @@ namespace {
 
 constexpr int kWrapAt = 84;
 constexpr int kIconSize = 34;
+constexpr int kRoomForTheRest = 150;
+
+// A word longer than a line, such as a code read from a file, would otherwise widen the box past
+// its wrapping width, and past a small screen; it may break anywhere instead.
+QString breakingLongWords(const QString& text) {
+  constexpr QChar kBreak(0x200B);
+  QString shown;
+  int run = 0;
+  for (const QChar character : text) {
+    if (character.isSpace()) {
+      run = 0;
+    } else if (++run > kWrapAt && !character.isLowSurrogate()) {
+      shown += kBreak;
+      run = 1;
+    }
+    shown += character;
+  }
+  return shown;
+}
+
+// A text taller than the room that the work area leaves scrolls, so that the buttons under it
+// stay in sight; a shorter one takes just its own size.
+class TextRoom : public QScrollArea {
+ public:
+  TextRoom(QWidget* text, int highest) : highest_(std::max(highest, 60)) {
+    setWidget(text);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    text->setAutoFillBackground(false);
+  }
+
+  QSize sizeHint() const override {
+    const QSize text = widget()->sizeHint();
+    if (text.height() <= highest_) return text;
+    return {text.width() + verticalScrollBar()->sizeHint().width(), highest_};
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ private:
+  const int highest_;
+};
 
 class MessageDrawer : public Drawer {
  public:
@@ -77,9 +122,10 @@ class MessageDrawer : public Drawer {
       row->addWidget(icon, 0, Qt::AlignTop);
     }
     auto* text = new PlainLabel(kWrapAt);
-    text->setText(qt(view_.text).trimmed());
+    text->setText(breakingLongWords(qt(view_.text).trimmed()));
     text->setMinimumWidth(std::max(220, text->sizeHint().width()));
-    row->addWidget(text, 1);
+    // The title bar, the margins and the buttons take the rest.
+    row->addWidget(new TextRoom(text, stage_.area->height() - kRoomForTheRest), 1);
     return row;
   }
 

@@ -10,10 +10,6 @@ namespace {
 
 std::function<Code(const Command&)> substitute;
 
-// The system's opener looks for a program for the file and hands it over, which takes a moment;
-// one that is still at work by then has found one.
-constexpr std::chrono::seconds kOpenerAnswers{2};
-
 }  // namespace
 
 Code startProgram(Command command, std::chrono::milliseconds watch) {
@@ -31,7 +27,7 @@ Code startProgram(Command command, std::chrono::milliseconds watch) {
 Code viewTextFile(std::string_view path) {
   if (!fileExists(path)) return fail(Code::FileNotFound);
   const std::string shown = resolvePath(path);
-  if (failed(startProgram({os::textViewer(), shown}, kOpenerAnswers))) {
+  if (failed(startProgram({os::textViewer(), shown}, kStartFailsWithin))) {
     return failBecause("No hay en esta estación un programa que muestre el archivo " + shown,
                        lastError().driverCode);
   }

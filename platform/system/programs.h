@@ -24,6 +24,9 @@ using Command = std::vector<std::string>;
 // Fails when it cannot start. It waits for the program only up to `watch`, and fails too when the
 // program ends within that time with a status other than 0.
 Code startProgram(Command command, std::chrono::milliseconds watch = {});
+// Long enough for a program that starts but cannot open, such as one whose libraries are missing or
+// the system's opener with no program for the file, to have ended and said so by its status.
+inline constexpr std::chrono::seconds kStartFailsWithin{2};
 // Starts the system's viewer with the file's absolute path as its only argument. Fails, naming the
 // file, when the viewer says at once that it cannot show it: a station may have no program for it.
 Code viewTextFile(std::string_view path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/values/text.h"
 #include "platform/windows/runtime.h"
 
 namespace dialisis {
@@ -22,11 +23,42 @@ std::vector<std::string> split(std::string_view text, char separator) {
   return pieces;
 }
 
+// A message may quote a value from a file, which can be of any size: beyond these it is no longer
+// read, and the box would outgrow the screen and hide its buttons. A word has room for the 150
+// characters to which the standard warnings cut an error, with the brackets or stop around it.
+constexpr int kLongestWord = 160;
+constexpr int kLongestLine = 600;
+constexpr int kMostLines = 20;
+constexpr int kLongestText = 1000;
+constexpr std::string_view kCut = "...";
+
+std::string cut(std::string_view text, int longest) {
+  if (length(text) <= longest) return std::string(text);
+  return std::string(left(text, longest)) + std::string(kCut);
+}
+
+std::string readable(std::string_view text) {
+  const std::vector<std::string> lines = split(text, '\n');
+  std::string shown;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i == kMostLines) {
+      shown += "\n" + std::string(kCut);
+      break;
+    }
+    std::string line;
+    const std::vector<std::string> words = split(lines[i], ' ');
+    for (size_t j = 0; j < words.size(); ++j) line += (j ? " " : "") + cut(words[j], kLongestWord);
+    shown += (i ? "\n" : "") + cut(line, kLongestLine);
+  }
+  return cut(shown, kLongestText);
+}
+
 }  // namespace
 
 Button message(const Message& box) {
-  MessageView view{.title = box.title, .text = box.text, .icon = box.icon};
+  MessageView view{.title = cut(box.title, kLongestWord), .text = box.text, .icon = box.icon};
   std::ranges::replace(view.text, '|', '\n');
+  view.text = readable(view.text);
 
   const std::vector<std::string> defaults = split(kDefaultCaptions, ',');
   std::vector<std::string> captions = split(box.captions, ',');

@@ -1,5 +1,7 @@
 #include "clinical/session_sheet.h"
 
+#include <filesystem>
+
 #include "platform/dictionary/spreadsheet_program.h"
 #include "platform/system/disk.h"
 #include "platform/system/programs.h"
@@ -45,6 +47,17 @@ TEST_F(SessionSheet, SaysWhyItCannotOpen) {
 
   user.open(PLANILLAMENSUALHD).type("Path:", "no-existe").press("Aceptar");
   user.dismiss("GUARDAR la misma").dismiss("ERROR: No se ha podido abrir Excel...");
+  EXPECT_TRUE(user.finished());
+
+  // It starts, but cannot open: as a program whose libraries are missing does.
+  const std::string broken = joinPath(currentFolder(), "planilla.sh");
+  writeBytes(broken, "#!/bin/sh\nexit 127\n");
+  std::filesystem::permissions(broken, std::filesystem::perms::owner_all);
+  user.open(WINPATHEXCEL).type("Path:", broken).press("Aceptar");
+  user.open(PLANILLAMENSUALHD).dismiss("GUARDAR la misma");
+  EXPECT_THAT(user.message(),
+              HasSubstr("ERROR: No se ha podido abrir Excel...|" + broken + " terminó"));
+  user.dismiss("ERROR");
   EXPECT_TRUE(user.finished());
 
   // Cut to its field, the path that another program stored would start another program.

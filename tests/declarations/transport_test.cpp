@@ -58,6 +58,17 @@ TEST_F(Transport, MarkingFollowsTheTicksAndUnmarkingDoesNot) {
   EXPECT_THAT(marked(), ElementsAre("1002", "1005"));
 }
 
+// A blank is a letter of the names that the locator finds, so only Enter marks.
+TEST_F(Transport, EnterTogglesTheRowThatTheLocatorFound) {
+  openPatients().tick("Solo de Alta", false).tick("Solo Autorizados", false);
+  user.clickRow("ACOSTA").keys("CANO, C").key(KeyCode::Enter);
+  EXPECT_THAT(marked(), ElementsAre("1003"));
+  EXPECT_THAT(user.currentRow(), StartsWith("*|27|1003|CANO, CARLA|"));
+  EXPECT_EQ(user.focused(), user.list().name);
+  user.key(KeyCode::Enter);
+  EXPECT_THAT(marked(), IsEmpty());
+}
+
 TEST_F(Transport, PrintsTheCentresMarkedPatientsInNameOrder) {
   user.open(WINTRASPTESPFIS);
   otherStation.run("UPDATE Pacientes SET OTRONUM3 = 1 WHERE NroAfiliado IN (1001, 1002, 1005)");

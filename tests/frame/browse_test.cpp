@@ -1,5 +1,6 @@
 #include "frame/browse.h"
 
+#include "frame/form.h"
 #include "tests/frame/diagnoses_fixture.h"
 
 namespace dialisis {
@@ -104,6 +105,28 @@ TEST_F(Diagnoses, RowDeletedByAnotherStationIsReportedAndNoOtherTakesItsPlace) {
   }
   EXPECT_THAT(user.rows(), ElementsAre("D|4"));
   EXPECT_THAT(stored(), ElementsAre("4|D"));
+}
+
+// The record is no longer in the list, so the list stands where it would have stood.
+TEST_F(Diagnoses, SaveThatTakesTheRecordOutOfTheFilterStandsOnTheNextByTheOrder) {
+  seed({"A", "B", "C", "D"});
+  const auto changeCode = [] {
+    Form form({.file = Diagnosticos});
+    form.run(column({entry("Codigo:", DIA.CODIGO, "@n_5"), form.buttons()}));
+  };
+  user.open([&] {
+    Browse({.file = Diagnosticos,
+            .orders = {{Diagnosticos.KeyDiag, LOCALIZADOR_INCREMENTAL}},
+            .filter = {"DIA:CODIGO < 10"},
+            .columns = {{"Texto", DIA.DIAGNOSTICO, "@s10"}},
+            .form = changeCode})
+        .run();
+  });
+  user.clickRow("B").press("Cambiar").edit("Codigo:", "9").press("Aceptar");
+  EXPECT_EQ(pageOf(user), "A[B]CD");
+  user.press("Cambiar").edit("Codigo:", "50").press("Aceptar");
+  EXPECT_EQ(pageOf(user), "A[C]D");
+  EXPECT_THAT(stored(), ElementsAre("1|A", "3|C", "4|D", "50|B"));
 }
 
 TEST_F(Diagnoses, OrdersFilterTotalAndHotVariables) {

@@ -22,6 +22,10 @@ TEST_F(Calendar, GivesTheDayClickedOrElseTheDateThatItOpenedOn) {
   EXPECT_FALSE(user.canUse("29"));
   user.press("2024").press("29");
   EXPECT_EQ(chosen, Date(29, 2, 2024));
+
+  // A month of 31 days that starts on a Saturday fills the last cell.
+  openOn(Date(1, 3, 2025)).press("31");
+  EXPECT_EQ(chosen, Date(31, 3, 2025));
 }
 
 TEST_F(Calendar, StaysWithinItsYears) {

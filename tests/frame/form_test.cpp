@@ -77,6 +77,18 @@ TEST_F(Diagnoses, ToolbarSavesAndMovesToARecordThatIsWatchedToo) {
   EXPECT_THAT(stored(), ElementsAre("1|A", "2|Bocio", "3|Cistitis"));
 }
 
+// Moving on from a record left as it was is a completion too, so Ctrl+' repeats that record's
+// value.
+TEST_F(Diagnoses, ToolbarMoveFromAnUnchangedRecordIsWhatCtrlApostropheRepeats) {
+  seed({"A", "B", "C"});
+  user.open(BROWSEDIAGNOSTICOS).clickRow("A", KeyCode::DoubleClick);
+  user.edit("Diagnostico:", "Anemia").command(BARRA_SIGUIENTE);
+  EXPECT_EQ(user.command(BARRA_SIGUIENTE).sees("Diagnostico:"), "C");
+  EXPECT_EQ(user.focus("Diagnostico:").key(KeyCode::CtrlApostrophe).sees("Diagnostico:"), "B");
+  user.press("Cancelar").answer("desea cancelar", "Si");
+  EXPECT_THAT(stored(), ElementsAre("1|Anemia", "2|B", "3|C"));
+}
+
 TEST_F(Diagnoses, ToolbarRefusesTheBlankTextThatAceptarRefuses) {
   const struct {
     void (*browse)();

@@ -38,6 +38,20 @@ TEST_F(Lookup, UnknownCodeOpensThePickListAndHoldsTheFocus) {
   EXPECT_EQ(MUT.CodigoMutual, 5);
 }
 
+// Its list could not be read either, and would only say so again.
+TEST_F(Lookup, CodeWhoseFileCannotBeReadOpensNoPickList) {
+  otherStation.run("INSERT INTO Mutuales (CodigoMutual, NOMBRE) VALUES (27, 'PAMI')");
+  openOn(insurers());
+  otherStation.lock(Mutuales, true);
+  user.type("Código:", "27").dismiss("registro del archivo Mutuales");
+  EXPECT_EQ(user.title(), "Prueba");
+  EXPECT_EQ(user.focused(), "Código:");
+  EXPECT_FALSE(user.shows("Nombre Código"));
+  otherStation.unlock();
+  EXPECT_TRUE(user.press("Seguir").finished());
+  EXPECT_EQ(MUT.NOMBRE, "PAMI");
+}
+
 TEST_F(Lookup, AffiliateNumberIsTakenOnlyWhenOnePatientOfTheCentreHasIt) {
   otherStation.run(
       "INSERT INTO Pacientes (CodigoMutual, NroAfiliado, CodigoCentro, NOMBRE) VALUES "

@@ -282,6 +282,34 @@ TEST_F(Widgets, OnlyAMessageThatEscAnswersHasACloseBox) {
   EXPECT_THAT(answers, ElementsAre(BUTTON_YES, BUTTON_CANCEL));
 }
 
+// A value quoted from a file can be any size; the box and its button stay in sight all the same,
+// even on a small screen.
+TEST_F(Widgets, AMessageQuotingAHugeValueStaysOnTheScreen) {
+  const std::string code(700'000, '7');
+  std::string lines;
+  for (int i = 0; i < 100; ++i) lines += std::string(49, 'W') + "|";
+  show({.first = [&] {
+    message("Error al agregar CIUDAD |CODIGO.." + code + "|NOMBRE:  " + std::string(30, 'B'));
+    message(lines);
+  }});
+  const auto expectInSight = [&](const char* shape) {
+    const QWidget* ok = widget("OK");
+    const QWidget* box = ok;
+    while (!dynamic_cast<const ChildWindow*>(box)) box = box->parentWidget();
+    const QRect frame(box->mapTo(window.get(), QPoint(0, 0)), box->size());
+    EXPECT_TRUE(window->rect().contains(frame)) << shape;
+    EXPECT_TRUE(box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size()))) << shape;
+    // As wide as a message of ordinary words.
+    EXPECT_LT(box->width(), 800) << shape;
+  };
+  expectInSight("a long word");
+  window->resize(1024, 400);
+  type("\n");
+  expectInSight("many lines");
+  type("\n");
+  EXPECT_THAT(titles(), ElementsAre());
+}
+
 // What a screen reader finds, from the main window down: roles and names, values that are set, a
 // description that says more than the name, and which windows are modal.
 void collectAccessible(QAccessibleInterface* node, std::vector<std::string>& found) {

@@ -75,6 +75,38 @@ TEST_F(Windows, ProcedureStartedByAnotherRunsOnceThatOneHasEnded) {
   EXPECT_TRUE(user.dismiss("first, second").finished());
 }
 
+// A value quoted from a file can be of any size; the box shows a readable part of it.
+TEST_F(Windows, MessageCutsWhatWouldOutgrowTheScreen) {
+  const std::string digits(700'000, '7');
+  const std::string name = "Ñandú " + std::string(200, 'a');
+  std::string lines;
+  for (int i = 1; i <= 30; ++i) lines += std::to_string(i) + "|";
+  std::string words;
+  for (int i = 0; i < 400; ++i) words += "palabra ";
+  const std::string line = words.substr(0, 600) + "...";
+  std::string longLines;
+  for (int i = 0; i < 30; ++i) longLines += words + "|";
+  const struct {
+    std::string text, shown;
+  } kCases[] = {
+      {"Error al agregar CIUDAD |CODIGO.." + digits + "|NOMBRE:  B ",
+       "|Error al agregar CIUDAD |CODIGO.." + digits.substr(0, 152) + "...|NOMBRE:  B "},
+      {name, "|Ñandú " + std::string(160, 'a') + "..."},
+      {lines, "|" + lines.substr(0, lines.find("21|")) + "..."},
+      {words, "|" + line},
+      {longLines, "|" + (line + "|" + line + "|").substr(0, 1000) + "..."},
+      {"Sin cambios|  dos  blancos ", "|Sin cambios|  dos  blancos "},
+  };
+  for (const auto& [text, shown] : kCases) {
+    user.open([&] { message(text); });
+    EXPECT_EQ(user.message(), shown);
+    user.dismiss("");
+  }
+  user.open([&] { message({.text = "Con título", .title = digits}); });
+  EXPECT_EQ(user.message(), digits.substr(0, 160) + "...|Con título");
+  user.dismiss("");
+}
+
 TEST_F(Windows, CoveredWindowKeepsShowingWhatItLastShowed) {
   show(column({entry("Nombre:", name, "@s20"), button("Abrir", [this] {
                  Window inner("Otra");

@@ -135,11 +135,10 @@ struct PrintedMonth {
     if (!run.lookUp(PacSesiones.KeyVarios, identityOf(PAC))) return;
     const Filter ofMonth{"PAC51:Codigo = PAC5:Codigo and PAC51:Periodo = Loc:Periodo",
                          {{"Loc:Periodo", period}}};
-    const Code code = forEachRecord(PacSesionesMov, &PacSesionesMov.KeyCodigo, ofMonth, [&] {
+    run.forEachRecord(PacSesionesMov, &PacSesionesMov.KeyCodigo, ofMonth, [&] {
       run.print(session());
       return Code::Ok;
     });
-    if (failed(code)) run.failReading(PacSesionesMov);
   }
 };
 

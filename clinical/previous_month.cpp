@@ -1,6 +1,7 @@
 #include "clinical/previous_month.h"
 
 #include "clinical/laboratory.h"
+#include "frame/pass.h"
 #include "frame/procedure.h"
 #include "platform/dictionary/medical_reports.h"
 
@@ -63,6 +64,11 @@ void copyPreviousMonth() {
     message("No se halló registro alguno sobre periodo anterior ...");
   } else if (failed(code)) {
     AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, AliasInfMedMen.label());
+  } else if (failed(
+                 AliasInfMedMen.checkStored(sameFieldsIn(AliasInfMedMen, InfMedMen, tickedFields()),
+                                            AliasInfMedMen.position().row))) {
+    // A value that reading changed is not copied into the new month as another value.
+    message(cannotRead(InfMedMen));
   } else {
     for (const Ref field : tickedFields()) copyFromAlias(field);
     message("PROCESO FINALIZADO, datos indicados importados... ");

@@ -1,6 +1,7 @@
 #include "clinical/session_sheet.h"
 
 #include "frame/input_file.h"
+#include "frame/pass.h"
 #include "frame/procedure.h"
 #include "platform/dictionary/spreadsheet_program.h"
 #include "platform/system/disk.h"
@@ -15,8 +16,13 @@ enum class Stored { Yes, No, Unreadable };
 
 Stored readPath() {
   const Code code = PathExcel.lookUp(PathExcel.KeyCodigo, {kOnlyRecord});
-  if (!failed(code)) return Stored::Yes;
   if (code == Code::RecordNotFound) return Stored::No;
+  // A path cut to its field's width would start another program.
+  if (!failed(code) && failed(PathExcel.checkStored({PAT2.Path}, PathExcel.position().row))) {
+    message(cannotRead(PathExcel));
+    return Stored::Unreadable;
+  }
+  if (!failed(code)) return Stored::Yes;
   AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, PathExcel.label());
   return Stored::Unreadable;
 }

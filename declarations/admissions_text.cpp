@@ -37,7 +37,7 @@ using Lines = std::vector<std::string>;
 
 // Of the patient in PAC. `outcome` is the fields from the state on.
 Code addLine(Lines& lines, const std::string& dischargeDate, const std::string& outcome) {
-  const Code code = lookUpIfThere(Mutuales.KeyCodigoMutual, {PAC.CodigoMutual});
+  const Code code = lookUpIfThere(Mutuales.KeyCodigoMutual, {PAC.CodigoMutual}, {MUT.NOMBRE});
   lines.push_back(format(PAC.FechaIngreso, "@d17") + ";" + dischargeDate + ";" +
                   PAC.NroAfiliado.str() + ";" + PAC.NOMBRE.str() + ";" + MUT.NOMBRE.str() + ";" +
                   outcome);
@@ -50,21 +50,27 @@ Code addPatient(Lines& lines, const DateRange& range) {
     const bool admitted = range.from <= PAC.FechaIngreso && PAC.FechaIngreso <= range.to;
     return admitted ? addLine(lines, " ", "DE ALTA") : Code::Ok;
   }
-  return forEachDischarge(range, [&] {
-    const Code code = lookUpIfThere(MotivosEgresos.KeyCodigo, {EGR.MotivoEgreso});
-    if (failed(code)) return code;
-    return addLine(lines, format(EGR.Fecha, "@d17"), "DE BAJA;" + MOT.Motivo.str());
-  });
+  return forEachDischarge(
+      range,
+      [&] {
+        const Code code = lookUpIfThere(MotivosEgresos.KeyCodigo, {EGR.MotivoEgreso}, {MOT.Motivo});
+        if (failed(code)) return code;
+        return addLine(lines, format(EGR.Fecha, "@d17"), "DE BAJA;" + MOT.Motivo.str());
+      },
+      {EGR.Fecha, EGR.MotivoEgreso});
 }
 
 // The insurer 0 stands for all.
 Code compose(Lines& lines, const DateRange& range, int16_t insurer) {
-  if (const Code code = lookUpIfThere(Centros.KeyCodigo, {GLO.Cuenta}); failed(code)) return code;
+  const Code code = lookUpIfThere(Centros.KeyCodigo, {GLO.Cuenta}, {CEN.Codigo, CEN.Nombre});
+  if (failed(code)) return code;
   lines = {"CENTRO:  " + std::to_string(CEN.Codigo) + " - " + CEN.Nombre.str(), "", kColumns, ""};
   Filter patients{"PAC:CodigoCentro = GLO:Cuenta", {{"Loc:Cobertura", insurer}}};
   if (insurer != 0) patients.text += " and PAC:CodigoMutual = Loc:Cobertura";
-  return forEachRecord(Pacientes, &Pacientes.KeyNombre, patients,
-                       [&] { return addPatient(lines, range); });
+  std::vector<Ref> taken = identityFields(PAC);
+  taken.insert(taken.end(), {PAC.Estado, PAC.NOMBRE, PAC.FechaIngreso});
+  return forEachRecord(
+      Pacientes, &Pacientes.KeyNombre, patients, [&] { return addPatient(lines, range); }, taken);
 }
 
 void generate(Procedure& window, DateRange& range, int16_t insurer) {

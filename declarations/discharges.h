@@ -26,6 +26,7 @@ struct DateRange {
 
 // A pass, in date order, over the discharges of the reported kind that the patient in PAC had from
 // the centre in use within the range.
-Code forEachDischarge(const DateRange& range, const RecordStep& step);
+Code forEachDischarge(const DateRange& range, const RecordStep& step,
+                      const std::vector<Ref>& taken = {});
 
 }  // namespace dialisis

@@ -39,12 +39,33 @@ const Criterion kCriteria[] = {
     {&Indicators::EstAntiHbsagMayor100, [] { return PAM5.AntiHbsag > 100; }},
 };
 
+// What the criteria and the scope read of the records, so that a value that another program left
+// and that reading changed is never counted as another.
+const std::vector<Ref>& judgedResults() {
+  static const std::vector<Ref> fields = {PAM5.CodigoMutual,
+                                          PAM5.NROAFILIADO,
+                                          PAM5.Letra,
+                                          PAM5.CodigoCentro,
+                                          PAM5.TipoAccesoVascular,
+                                          PAM5.Hemoglobina,
+                                          PAM5.Albumina,
+                                          PAM5.Hematocrito,
+                                          PAM5.KTV,
+                                          PAM5.ListaEspera,
+                                          PAM5.Hbsag,
+                                          PAM5.AntiVHC,
+                                          PAM5.AntiHIV,
+                                          PAM5.AntiHbsag};
+  return fields;
+}
+
 Number percentage(Number part, Number whole) { return (part * 100 / whole).rounded(2); }
 
 // Runs `count` when the patient is within the scope.
 template <class Count>
 Code ifInScope(const IndicatorScope& scope, const Identity& patient, Count count) {
-  if (const Code code = lookUpIfThere(Pacientes.KeyMutualAfi, patient); failed(code)) return code;
+  const Code code = lookUpIfThere(Pacientes.KeyMutualAfi, patient, {PAC.Cronico, PAC.FechaIngreso});
+  if (failed(code)) return code;
   const bool senior = today() > PAC.FechaIngreso + kSeniorityDays;
   if ((PAC.Cronico == 1 || !scope.onlyChronic) && (senior || !scope.onlySenior)) count();
   return Code::Ok;
@@ -57,9 +78,13 @@ Code countDeaths(const IndicatorScope& scope, Indicators& results) {
       {{"Loc:Desde", results.EstDesde},
        {"Loc:Hasta", results.EstHasta},
        {"Loc:Cobertura", scope.insurer}}};
-  return forEachRecord(Egresos, &Egresos.KeyFechaAsc, deaths, [&] {
-    return ifInScope(scope, identityOf(EGR), [&] { results.EstDecesos = results.EstDecesos + 1; });
-  });
+  return forEachRecord(
+      Egresos, &Egresos.KeyFechaAsc, deaths,
+      [&] {
+        return ifInScope(scope, identityOf(EGR),
+                         [&] { results.EstDecesos = results.EstDecesos + 1; });
+      },
+      identityFields(EGR));
 }
 
 Code countChronicLines(const IndicatorScope& scope, Indicators& results) {
@@ -67,10 +92,13 @@ Code countChronicLines(const IndicatorScope& scope, Indicators& results) {
       "FAC1:CodigoMutual = Loc:Cobertura and FAC1:Periodo = Loc:Periodo"
       " and FAC1:Centro = GLO:Cuenta and (FAC1:TipoLinea = 0 or FAC1:TipoLinea = 6)",
       {{"Loc:Cobertura", scope.insurer}, {"Loc:Periodo", billedPeriod(scope.period)}}};
-  return forEachRecord(FacCue, &FacCue.KeyMutual, billed, [&] {
-    return ifInScope(scope, {FAC1.CodigoMutual, FAC1.CODIGOAFILIADO, FAC1.Letra, FAC1.Centro},
-                     [&] { results.EstCronicos = results.EstCronicos + 1; });
-  });
+  return forEachRecord(
+      FacCue, &FacCue.KeyMutual, billed,
+      [&] {
+        return ifInScope(scope, {FAC1.CodigoMutual, FAC1.CODIGOAFILIADO, FAC1.Letra, FAC1.Centro},
+                         [&] { results.EstCronicos = results.EstCronicos + 1; });
+      },
+      {FAC1.CodigoMutual, FAC1.CODIGOAFILIADO, FAC1.Letra, FAC1.Centro});
 }
 
 // Leaves plain counts in the percentages.
@@ -84,10 +112,13 @@ Code countResults(const IndicatorScope& scope, Indicators& results) {
       if (holds()) results.*figure = results.*figure + 1;
     }
   };
-  return forEachRecord(PROVLAB, &PROVLAB.KeyPeriodo, ofMonth, [&] {
-    return ifInScope(scope, {PAM5.CodigoMutual, PAM5.NROAFILIADO, PAM5.Letra, PAM5.CodigoCentro},
-                     count);
-  });
+  return forEachRecord(
+      PROVLAB, &PROVLAB.KeyPeriodo, ofMonth,
+      [&] {
+        return ifInScope(
+            scope, {PAM5.CodigoMutual, PAM5.NROAFILIADO, PAM5.Letra, PAM5.CodigoCentro}, count);
+      },
+      judgedResults());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "frame/report.h"
 
+#include "frame/pass.h"
 #include "frame/procedure.h"
 #include "frame/report_reading.h"
 #include "frame/report_texts.h"
@@ -75,6 +76,23 @@ void ReportRun::failReading(const KeyedFile& file) {
 bool ReportRun::lookUp(const Key& key, const std::vector<Value>& values) {
   const Code code = key.file.lookUp(key, values);
   if (failed(code) && code != Code::RecordNotFound) failReading(key.file);
+  // A record looked up is named by its place in its file, which is how sqlite3 finds it.
+  return !failed(code) && checkStored(key.file, key.file.position().row);
+}
+
+bool ReportRun::checkStored(const KeyedFile& file, int64_t record) {
+  auto own = takenOf_.find(&file);
+  if (own == takenOf_.end()) own = takenOf_.emplace(&file, takenOf(file, taken)).first;
+  if (!failed(file.checkStored(own->second, record))) return true;
+  fail(cannotRead(file));
+  return false;
+}
+
+bool ReportRun::forEachRecord(KeyedFile& file, const Key* order, const Filter& filter,
+                              const std::function<Code()>& step) {
+  const Code code = dialisis::forEachRecord(file, order, filter, step, takenOf(file, taken));
+  if (code == Code::InvalidValue) fail(lastError().message);
+  if (failed(code)) failReading(file);
   return !failed(code);
 }
 
@@ -83,6 +101,7 @@ void Report::run() const {
   CARGATEXTOSREPORTE("CPCSRPTS.INI", "", knobs_.previewTitle, knobs_.previewQuestion);
   const std::string folder = currentFolder();
   ReportRun run(knobs_.title, knobs_.orientation, knobs_.header, knobs_.footer);
+  run.taken = knobs_.taken;
 
   if (knobs_.atEntry) knobs_.atEntry(run);
   const std::optional<bool> previewing =

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -37,11 +38,25 @@ class ReportRun : public Printer {
   void failReading(const KeyedFile& file);
   // KeyedFile::lookUp, true when the record is there. A read error fails the run, since a blank in
   // its place would pass for the truth.
+  // Also fails the run when the record holds in a field that the report takes a value that reading
+  // it changed, as for the records of the view.
   bool lookUp(const Key& key, const std::vector<Value>& values);
+  // Fails the run, naming `record` and the field, when the current record of `file` holds in one of
+  // the fields that the report takes of it a value that reading it changed or cut. True when not.
+  bool checkStored(const KeyedFile& file, int64_t record);
+  // The pass of frame/pass.h over another file of the report, checking its records so. A failure
+  // fails the run; true when there was none.
+  bool forEachRecord(KeyedFile& file, const Key* order, const Filter& filter,
+                     const std::function<Code()>& step);
   const std::optional<std::string>& failure() const { return failure_; }
+
+  // ReportKnobs::taken.
+  std::vector<Ref> taken;
 
  private:
   std::optional<std::string> failure_;
+  // takenOf() for each file, worked out once for the run.
+  std::map<const KeyedFile*, std::vector<Ref>> takenOf_;
 };
 
 enum class Preview { Ask, Always, Never };
@@ -62,6 +77,11 @@ struct ReportKnobs {
   // File order when there is none.
   const Key* order = nullptr;
   Filter filter;
+  // The stored fields that the report prints or passes on, of any file, so that a value that
+  // another program left in one of them and that reading changed is never printed as another
+  // value: the run then fails, naming the record and the field. Of a file that it names no field
+  // of, every field.
+  std::vector<Ref> taken;
   Orientation orientation = Orientation::Portrait;
 
   // Before the question, with no file open.

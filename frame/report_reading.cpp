@@ -49,7 +49,9 @@ void ReportReading::readBurst() {
 
 void ReportReading::REP_LEERSIGUIENTE() {
   const Code code = view_.next();
-  if (!failed(code)) return REP_PROGRESO();
+  // A value that reading changed ends the run with nothing printed, as a failed lookup does.
+  if (!failed(code) && run_.checkStored(knobs_.file, recordsRead_ + 1)) return REP_PROGRESO();
+  if (!failed(code)) return finish();
   if (code != Code::NoMoreRecords) {
     AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, knobs_.file.label());
     if (knobs_.onReadError) knobs_.onReadError();

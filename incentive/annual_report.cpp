@@ -35,7 +35,7 @@ class AnnualReport {
  private:
   std::string title() const;
   void build(ReportRun& run);
-  Code readTable();
+  bool readTable(ReportRun& run);
   Band printedTable() const;
   std::vector<std::string> textLines() const;
   void publishText() const;
@@ -78,7 +78,7 @@ void AnnualReport::build(ReportRun& run) {
     beep();
     return run.fail("Error al loguear tabla para imprimir");
   }
-  if (failed(readTable())) return run.failReading(RepLabAnual);
+  if (!readTable(run)) return;
   hold.rollBack();
 
   run.print(printedTable());
@@ -86,10 +86,10 @@ void AnnualReport::build(ReportRun& run) {
   if (textFailed_) reportFailure("Error al agregar registro en archivo de exportación a Excel");
 }
 
-Code AnnualReport::readTable() {
+bool AnnualReport::readTable(ReportRun& run) {
   const Filter range{"REP5:Periodo >= Loc:Desde and REP5:Periodo <= Loc:Hasta",
                      {{"Loc:Desde", first_}, {"Loc:Hasta", last_}}};
-  const Code code = forEachRecord(RepLabAnual, &RepLabAnual.KeyPeriodo, range, [this] {
+  const bool read = run.forEachRecord(RepLabAnual, &RepLabAnual.KeyPeriodo, range, [this] {
     if (REP5.Analisis == 1) periods_.push_back(format(REP5.Periodo, "@d14"));
     TableRow& row = rows_[REP5.Analisis];
     row.name = REP5.Estudio.str();
@@ -98,7 +98,7 @@ Code AnnualReport::readTable() {
   });
   periods_.resize(kAnnualMonths);
   for (auto& [number, row] : rows_) row.cells.resize(kAnnualMonths);
-  return code;
+  return read;
 }
 
 Band AnnualReport::printedTable() const {

@@ -39,6 +39,14 @@ const Analysis kAnalyses[] = {
     {"CREATININA", PAM5.Creatinina, kTwoDecimals},
 };
 
+// What addAnalyses() takes of PAM5.
+std::vector<Ref> analysedFields() {
+  std::vector<Ref> taken = {PAM5.CodigoMutual, PAM5.NROAFILIADO, PAM5.Letra, PAM5.CodigoCentro,
+                            PAM5.Periodo};
+  for (const Analysis& analysis : kAnalyses) taken.push_back(analysis.result);
+  return taken;
+}
+
 // Those of the record in PAM5.
 Code addAnalyses() {
   RepLabAnual.clear();
@@ -139,11 +147,14 @@ bool AnnualWindow::gather() {
   Filter months = ofPatient(PROVLAB, patient_);
   months.text += " and PAM5:Periodo >= Loc:Desde and PAM5:Periodo <= Loc:Hasta";
   months.bindings.insert(months.bindings.end(), {{"Loc:Desde", desde_}, {"Loc:Hasta", hasta_}});
-  return processAndCommit(window_, transaction, months, [this]() -> Failure {
-    ++progress_;
-    if (!failed(addAnalyses())) return {};
-    return "Error al AGREGAR registro en Temporal de Procesos ... ABORTANDO";
-  });
+  return processAndCommit(
+      window_, transaction, months,
+      [this]() -> Failure {
+        ++progress_;
+        if (!failed(addAnalyses())) return {};
+        return "Error al AGREGAR registro en Temporal de Procesos ... ABORTANDO";
+      },
+      analysedFields());
 }
 
 }  // namespace

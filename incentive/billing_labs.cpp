@@ -79,6 +79,16 @@ void tellWhatWasLeftOut() {
           "||SI UD. DESEA MODIFICAR ESTOS DATOS |REMITASE A CADA REGISTRO, MUCHAS GRACIAS");
 }
 
+// What transferResults() takes of PAM5.
+std::vector<Ref> transferredFields() {
+  std::vector<Ref> taken = {PAM5.CodigoMutual, PAM5.NROAFILIADO, PAM5.Letra, PAM5.CodigoCentro,
+                            PAM5.NOMBREPAC};
+  for (const Transfer& transfer : transfers) {
+    if (transfer.ticked) taken.push_back(transfer.from);
+  }
+  return taken;
+}
+
 void transferMonth(Procedure& window, const Month& month) {
   Transaction transaction;
   if (failed(transaction.begin({PROVLAB, PacLab}))) {
@@ -97,7 +107,10 @@ void transferMonth(Procedure& window, const Month& month) {
     }
     return {};
   };
-  if (!processAndCommit(window, transaction, month.filter(), transfer) || !processed) return;
+  if (!processAndCommit(window, transaction, month.filter(), transfer, transferredFields()) ||
+      !processed) {
+    return;
+  }
 
   for (const std::string& name : withoutRecord) {
     message("No se pudo actualizar el laboratorio del paciente: " + name +

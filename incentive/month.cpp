@@ -12,14 +12,19 @@ Filter Month::filter(Centres centres) const {
 }
 
 bool processAndCommit(Procedure& window, Transaction& transaction, const Filter& records,
-                      const std::function<Failure()>& step) {
+                      const std::function<Failure()>& step, const std::vector<Ref>& taken) {
   Failure failure;
-  const Code code = forEachRecord(PROVLAB, &PROVLAB.KeyPeriodo, records, [&] {
-    failure = step();
-    return failure ? lastError().code : Code::Ok;
-  });
+  const Code code = forEachRecord(
+      PROVLAB, &PROVLAB.KeyPeriodo, records,
+      [&] {
+        failure = step();
+        return failure ? lastError().code : Code::Ok;
+      },
+      taken);
   if (failure) {
     window.PROC_DESHACERYSALIR(*failure);
+  } else if (code == Code::InvalidValue) {
+    window.PROC_DESHACERYSALIR(lastError().message);
   } else if (failed(code) || failed(transaction.commit())) {
     window.PROC_ERRORTRANSACCION();
   }

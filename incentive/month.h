@@ -23,8 +23,10 @@ struct Month {
 using Failure = std::optional<std::string>;
 
 // Runs `step` with each of those records in PAM5, in order of name, and commits. Any failure rolls
-// back, is shown, closes `window` and gives false.
+// back, is shown, closes `window` and gives false. A record that holds in a field of `taken` a
+// value that reading it changed is such a failure, named by record and field.
 [[nodiscard]] bool processAndCommit(Procedure& window, Transaction& transaction,
-                                    const Filter& records, const std::function<Failure()>& step);
+                                    const Filter& records, const std::function<Failure()>& step,
+                                    const std::vector<Ref>& taken = {});
 
 }  // namespace dialisis

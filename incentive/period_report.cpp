@@ -70,6 +70,8 @@ void IMPINC55EXCEL(Date period, int16_t insurer) {
           .file = PROVLAB,
           .order = &PROVLAB.KeyPaciente,
           .filter = month.filter(),
+          // Those that the sheet takes, among them every field that the page prints.
+          .taken = sheet.taken(),
           .orientation = Orientation::Landscape,
           .prepare =
               [&](ReportRun& run) {

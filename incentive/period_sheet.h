@@ -19,6 +19,8 @@ class PeriodSheet {
   void addRow();
   // Into PAMI's exchange folder. A failure, or a record refused, is shown.
   void write(const Month& month, std::string title);
+  // The fields of PAM5 that it takes.
+  const std::vector<Ref>& taken() const { return taken_; }
 
  private:
   Spreadsheet sheet_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "frame/pass.h"
 #include "frame/questions.h"
 #include "platform/dictionary/globals.h"
 #include "platform/dictionary/incentives.h"
@@ -77,6 +78,12 @@ Code carryOverPreviousMonth() {
   if (failed(code)) return code;
   Fields carried = PAM5.fields();
   std::erase_if(carried, std::not_fn(isCarriedOver));
+  // A value that reading changed is not carried into the new month as another value.
+  const std::vector<Ref> taken(std::begin(kCarriedOver), std::end(kCarriedOver));
+  if (failed(AliasPROVLAB.checkStored(sameFieldsIn(AliasPROVLAB, PROVLAB, taken),
+                                      AliasPROVLAB.position().row))) {
+    return fail({Code::InvalidValue, cannotRead(PROVLAB)});
+  }
   FieldCopier(ALI27.fields(), carried).copy();
   return code;
 }

@@ -153,6 +153,8 @@ void ResultsForm::importPreviousMonth() {
   const Code code = carryOverPreviousMonth();
   if (code == Code::RecordNotFound) {
     message("NO SE HALLÓ REGISTRO ALGUNO DEL PACIENTE DEL PERIODO INDICADO");
+  } else if (code == Code::InvalidValue) {
+    return message(lastError().message);
   } else if (failed(code)) {
     AVISOESTANDARTEXTO(AVISO_ERRORLECTURA, PROVLAB.label());
     return;

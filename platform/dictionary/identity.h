@@ -21,6 +21,12 @@ Identity identityOf(const Record& record) {
   return {record.CodigoMutual, record.NroAfiliado, record.Letra, record.CodigoCentro};
 }
 
+// The four fields themselves, as a pass names what it takes of a record.
+template <class Record>
+std::vector<Ref> identityFields(Record& record) {
+  return {record.CodigoMutual, record.NroAfiliado, record.Letra, record.CodigoCentro};
+}
+
 // The parts of a key: insurer, affiliate number, letter and centre, and then `rest`.
 template <class Record>
 std::vector<KeyPart> identityKey(Record& record, const std::vector<KeyPart>& rest = {}) {

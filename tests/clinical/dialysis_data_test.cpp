@@ -82,6 +82,17 @@ TEST_F(DialysisData, ReportOfAMonthWithoutDataHasItsSessionsAlone) {
           "Periodo: 03/2024\n1 04/03/2024 70.00 68.00 130.00 80.00 120.00 70.00 DESCARTE\n")));
 }
 
+TEST_F(DialysisData, ReportIsNotPrintedWithASessionValueThatReadingWouldChange) {
+  otherStation.run("UPDATE PacSesionesMov SET PesoFinal = 'setenta' WHERE NroSesion = 2");
+  user.open([] { IMPINFDIALISIS(27, 1001, "00", 105, Date(1, 2, 2024)); })
+      .answer("pre-visualizar", "No");
+  user.dismiss(
+      "No se pudo leer el archivo PacSesionesMov|Registro 2, campo PesoFinal: no es un "
+      "número");
+  EXPECT_TRUE(user.finished());
+  EXPECT_THAT(user.printer.jobs, IsEmpty());
+}
+
 TEST_F(DialysisData, AgeIsTodaysInDaysMonthsOrYears) {
   const std::pair<std::string, std::string> ages[] = {
       {"2024-02-16", " 28 Días"}, {"2024-02-15", " 1 Meses"}, {"2023-03-16", " 11 Meses"},

@@ -203,6 +203,16 @@ TEST_F(MedicalReports, CopiesNothingWhenRefusedOrWithoutAReportOfTheMonthBefore)
   user.press(kCopy).press("Continuar").answer("02/2024", "SI").dismiss("No se halló registro");
   user.type("Periodo:", "01/2024").press(kCopy).press("Continuar").answer("12/2023", "NO");
   EXPECT_EQ(user.sees("Informe Médico:"), "Propio");
+
+  // A value of the month before that reading changed is not copied as another value; one of a
+  // group left unticked does not stop the others.
+  otherStation.run("UPDATE InfMedMen SET Cloro = 'alto'");
+  user.press(kCopy).press("Continuar").answer("12/2023", "SI");
+  user.dismiss("No se pudo leer el archivo InfMedMen|Registro 1, campo Cloro: no es un número");
+  EXPECT_EQ(user.sees("Informe Médico:"), "Propio");
+  user.press(kCopy).tick("Laboratorios", false).press("Continuar").answer("12/2023", "SI");
+  user.dismiss("PROCESO FINALIZADO");
+  EXPECT_EQ(user.sees("Informe Médico:"), "Estable");
 }
 
 }  // namespace

@@ -59,6 +59,17 @@ TEST_F(SessionSheet, SaysWhyItCannotOpen) {
               HasSubstr("ERROR: No se ha podido abrir Excel...|" + broken + " terminó"));
   user.dismiss("ERROR");
   EXPECT_TRUE(user.finished());
+
+  // Cut to its field, the path that another program stored would start another program.
+  setProgramStarter([this](const Command& command) {
+    started.push_back(command);
+    return succeed();
+  });
+  otherStation.run("UPDATE PathExcel SET Path = printf('%.300c', 'c')");
+  user.open(PLANILLAMENSUALHD)
+      .dismiss("No se pudo leer el archivo PathExcel|Registro 1, campo Path: tiene más de");
+  EXPECT_TRUE(user.finished());
+  EXPECT_THAT(started, IsEmpty());
 }
 
 TEST_F(SessionSheet, ThereIsOnlyEverOnePath) {

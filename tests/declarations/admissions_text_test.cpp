@@ -72,6 +72,26 @@ TEST_F(AdmissionsText, RefusalsLeaveThePreviousOutput) {
   EXPECT_EQ(readBytes(kOutput), previous);
 }
 
+TEST_F(AdmissionsText, AValueThatReadingWouldChangeIsNamedInPlaceOfALine) {
+  const std::string previous = generate();
+  const std::pair<const char*, const char*> kCases[] = {
+      {"UPDATE Pacientes SET FechaIngreso = '2024-02-30' WHERE NroAfiliado = 1002",
+       "Pacientes|Registro 2, campo FechaIngreso: no es una fecha"},
+      {"UPDATE Pacientes SET FechaIngreso = '2024-02-01' WHERE NroAfiliado = 1002;"
+       " UPDATE Egresos SET MotivoEgreso = 'diez' WHERE MotivoEgreso = 16",
+       "Egresos|Registro 1, campo MotivoEgreso: no es un número"},
+  };
+  for (const auto& [change, named] : kCases) {
+    SCOPED_TRACE(change);
+    otherStation.run(change);
+    if (user.finished()) user.open(REPALTASYBAJASPTES);
+    user.press("Generar Excel")
+        .dismiss(std::string("No se pudieron leer las altas y bajas|No se pudo leer el archivo ") +
+                 named);
+    EXPECT_EQ(readBytes(kOutput), previous);
+  }
+}
+
 TEST_F(AdmissionsText, FailedLineOrCopyIsReportedInPlaceOfSuccess) {
   const std::string previous = generate();
   otherStation.run("UPDATE Pacientes SET FechaIngreso = '2024-03-20' WHERE NroAfiliado = 1002");

@@ -75,10 +75,14 @@ TEST_F(SintraCities, AreReplacedInTheOrderOfTheTextWhoseLinesAreReadWhole) {
 TEST_F(SintraCities, StayWhenTheInputIsMissingEmptyOrWrong) {
   user.press("Procesar Información").dismiss("No se encontró el archivo CIUSIN.TX");
   expectOldTable();
-  rebuildFrom("").dismiss("está vacío");
-  expectOldTable();
-  rebuildFrom("\r\nCiudades\r\n").dismiss("no contiene códigos");
-  expectOldTable();
+  // The emptied table is given back before the user reads why, so that another station can write
+  // in it meanwhile.
+  for (const char* empty : {"", "\r\nCiudades\r\n"}) {
+    rebuildFrom(empty);
+    EXPECT_TRUE(otherStation.canWriteAtOnce(CiudadesSintra));
+    user.dismiss("está vacío o no contiene códigos");
+    expectOldTable();
+  }
   rebuildFrom("2147483648|B;\r\n9999999999|C;")
       .dismiss("Error al agregar CIUDAD |CODIGO..2147483648|NOMBRE:  B ")
       .dismiss("Error al agregar CIUDAD |CODIGO..9999999999|NOMBRE:  C ");

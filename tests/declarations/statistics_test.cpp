@@ -151,6 +151,30 @@ TEST_F(Statistics, ReadErrorShowsNoFigures) {
   EXPECT_FALSE(user.canUse("Imprimir"));
 }
 
+TEST_F(Statistics, AValueThatReadingWouldChangeIsNamedAndNeverCounted) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"UPDATE PROVLAB SET Hemoglobina = 'diez' WHERE NROAFILIADO = 3",
+       "PROVLAB|Registro 3, campo Hemoglobina: no es un número"},
+      {"UPDATE Pacientes SET Cronico = 300 WHERE NroAfiliado = 2",
+       "Pacientes|Registro 7, campo Cronico: el número 300 no cabe"},
+  };
+  user.open(WININFOESTADISTICOS);
+  for (const auto& [change, named] : kCases) {
+    otherStation.run(change);
+    user.press(kCompute).dismiss(
+        std::string("No se pudieron calcular los indicadores|No se pudo leer "
+                    "el archivo ") +
+        named);
+    EXPECT_FALSE(user.seesText(kMortality));
+    otherStation.run("UPDATE PROVLAB SET Hemoglobina = 11 WHERE NROAFILIADO = 3");
+    otherStation.run("UPDATE Pacientes SET Cronico = 1 WHERE NroAfiliado = 2");
+  }
+  // What no indicator reads does not stop them.
+  otherStation.run("UPDATE PROVLAB SET Kalemia = 'alta', Sodio = 1e300");
+  user.press(kCompute);
+  EXPECT_EQ(user.sees(kMortality), "66.67 %");
+}
+
 TEST_F(Statistics, NeedsTheDefaultInsurer) {
   otherStation.run("DELETE FROM Mutuales WHERE CodigoMutual = 27");
   user.open(WININFOESTADISTICOS).dismiss("Error al localizar Cobertura");

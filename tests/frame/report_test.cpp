@@ -191,6 +191,36 @@ TEST_F(Reports, AnyOwnStepCanFailTheRun) {
   }
 }
 
+TEST_F(Reports, AStoredValueThatReadingWouldChangeIsNeverPrinted) {
+  // The 150th cause by name, five pages into the run, holds more than its field does.
+  otherStation.run("UPDATE Causas SET CAUSA = CAUSA || printf('%.100c', 'x') WHERE CODIGO = 151");
+  const std::string cause = ", campo CAUSA: tiene más de 100 caracteres";
+  const struct {
+    const char* answer;
+    bool looksUp;
+    // In the view by its place in the run, looked up by its place in the file.
+    const char* record;
+  } kCases[] = {
+      {"Yes", false, "Registro 150"}, {"No", false, "Registro 150"}, {"Yes", true, "Registro 151"}};
+  for (const auto& [answer, looksUp, record] : kCases) {
+    SCOPED_TRACE(std::string(answer) + record);
+    if (looksUp) knobs.prepare = [](ReportRun& run) { run.lookUp(Causas.KeyCodigo, {151}); };
+    start()
+        .answer(kQuestion, answer)
+        .dismiss(std::string("No se pudo leer el archivo Causas|") + record + cause);
+    EXPECT_EQ(details, looksUp ? 0 : 149);
+    EXPECT_THAT(user.printer.jobs, IsEmpty());
+    EXPECT_THAT(steps, IsEmpty());
+    expectEnded(RESP_CANCELADO);
+  }
+
+  // What the report does not take of a file does not stop it.
+  knobs.taken = {CAU.CODIGO};
+  start().answer(kQuestion, "No");
+  EXPECT_EQ(details, 200);
+  EXPECT_THAT(user.printer.jobs, SizeIs(1));
+}
+
 TEST_F(Reports, BodyPrintedOnceAndTheFolderIsSetBack) {
   knobs.once = [](ReportRun& run) { run.print(Band().line("cuerpo")); };
   knobs.beforePreview = [] { ASSERT_EQ(setCurrentFolder(".."), Code::Ok); };

@@ -113,6 +113,19 @@ TEST_F(AnnualTable, UnreadableMonthIsReportedInPlaceOfAPartialTable) {
   EXPECT_FALSE(fileExists(kText));
 }
 
+TEST_F(AnnualTable, AValueThatItsFieldCannotHoldIsNamedInPlaceOfATable) {
+  for (const char* change : {"Hemoglobina = 'abc'", "Kalemia = 1e300"}) {
+    SCOPED_TRACE(change);
+    otherStation.run(std::string("UPDATE PROVLAB SET ") + change + " WHERE Periodo = '2024-03-01'");
+    open();
+    print().dismiss(std::string("No se pudo leer el archivo PROVLAB|Registro 2, campo ") +
+                    std::string(change).substr(0, std::string(change).find(' ')));
+    EXPECT_TRUE(user.finished());
+    EXPECT_FALSE(fileExists(kText));
+    otherStation.run("UPDATE PROVLAB SET Hemoglobina = 0, Kalemia = 0");
+  }
+}
+
 TEST_F(AnnualTable, OlderTextIsNotAnnouncedWhenTheCopyFails) {
   open();
   writeBytes(kText, "anterior");

@@ -181,7 +181,7 @@ TEST_F(WholeMonth, AValueThatItsFieldCannotHoldIsNeverSentAndNamesItsRecordAndFi
   writeBytes(kMarchFile, "the file sent before");
   constexpr char kBook[] = "PAMI/Inc2732024.xlsx";
   // Each of the two takes its own fields: the confederation's file does not carry the Kt/V, nor
-  // the sheet the report date.
+  // the sheet and the printed report the report date.
   const struct {
     const char* change;
     const char* misfit;
@@ -212,17 +212,24 @@ TEST_F(WholeMonth, AValueThatItsFieldCannotHoldIsNeverSentAndNamesItsRecordAndFi
       writeBytes(kMarchFile, "the file sent before");
     }
 
-    user.open([] { IMPINC55EXCEL(Date(1, 3, 2024), 27); }).answer("vista previa", "Yes");
+    // The report prints what the sheet takes: a record that it would print as another value
+    // stops it, previewed or not, before any page or the sheet is made.
     if (inSheet) {
-      user.dismiss(std::string("Error al generar la planilla ") + folder.path() + "/" + kBook +
-                   "|Registro 2, " + misfit);
-      EXPECT_FALSE(fileExists(kBook));
+      for (const char* preview : {"Yes", "No"}) {
+        user.open([] { IMPINC55EXCEL(Date(1, 3, 2024), 27); })
+            .answer("vista previa", preview)
+            .dismiss(std::string("No se pudo leer el archivo PROVLAB|Registro 2, ") + misfit);
+        EXPECT_TRUE(user.finished());
+        EXPECT_THAT(user.printer.jobs, IsEmpty());
+        EXPECT_FALSE(fileExists(kBook));
+      }
     } else {
+      user.open([] { IMPINC55EXCEL(Date(1, 3, 2024), 27); }).answer("vista previa", "Yes");
       EXPECT_TRUE(fileExists(kBook));
       ASSERT_EQ(removeFile(kBook), Code::Ok);
+      EXPECT_THAT(user.previewedPages(), ElementsAre(HasSubstr("BENÍTEZ")));
+      user.closePreview();
     }
-    EXPECT_THAT(user.previewedPages(), ElementsAre(HasSubstr("BENÍTEZ")));
-    user.closePreview();
   }
 }
 
@@ -327,8 +334,10 @@ TEST_F(WholeMonth, RecoveryTakesOnlyWhatItChecked) {
     SCOPED_TRACE(change);
     recover(kMarchFile);
     otherStation.run("UPDATE TEMPRLAB SET " + std::string(change) + " WHERE NROAFILIADO = 1002");
-    user.answer("periodo: 03/2024", "Si")
-        .dismiss(std::string("EL PROCESO ABORTARÁ|Registro 2, ") + misfit);
+    user.answer("periodo: 03/2024", "Si");
+    EXPECT_TRUE(otherStation.canWriteAtOnce(PROVLAB));
+    EXPECT_TRUE(otherStation.canWriteAtOnce(TEMPRLAB));
+    user.dismiss(std::string("EL PROCESO ABORTARÁ|Registro 2, ") + misfit);
     EXPECT_EQ(results().size(), 2u);
   }
 }
@@ -337,7 +346,12 @@ TEST_F(WholeMonth, RecoveryStoppedByItsLastRecordAddsNone) {
   exportAndDeleteMarch();
   for (const char* foreign : {"CodigoCentro = 7", "CodigoCentro = 105, CodigoMutual = 12"}) {
     otherStation.run("UPDATE TEMPRLAB SET " + std::string(foreign) + " WHERE NROAFILIADO = 1003");
-    recover(TEMPRLAB.physicalName()).answer("03/2024", "Si").dismiss("no pertenecen a este Centro");
+    recover(TEMPRLAB.physicalName()).answer("03/2024", "Si");
+    // The records added before the foreign one are taken back before the user reads why, so that
+    // no other station waits on them meanwhile.
+    EXPECT_TRUE(otherStation.canWriteAtOnce(PROVLAB));
+    EXPECT_TRUE(otherStation.canWriteAtOnce(TEMPRLAB));
+    user.dismiss("no pertenecen a este Centro");
     EXPECT_EQ(user.message(), "");
     EXPECT_EQ(results().size(), 2u);
   }
@@ -422,6 +436,24 @@ TEST_F(BillingUpdate, AFailureChangesNoRecord) {
   prepare();
   user.press("Continuar").dismiss("Error al actualizar registro del paciente: CASTRO, Celia");
   EXPECT_EQ(labs(), before);
+
+  // A word is no value to take as 0, nor is one that no field holds whole; a field left unticked
+  // is not taken.
+  otherStation.run("UPDATE PROVLAB SET Talla = 160");
+  for (const char* kalemia : {"'alta'", "1e300"}) {
+    otherStation.run(std::string("UPDATE PROVLAB SET Kalemia = ") + kalemia +
+                     " WHERE NROAFILIADO = 1003");
+    prepare();
+    user.press("Continuar")
+        .dismiss("No se pudo leer el archivo PROVLAB|Registro 3, campo Kalemia: ");
+    EXPECT_TRUE(user.finished());
+    EXPECT_EQ(labs(), before);
+  }
+  prepare();
+  user.tick("Kalemia", false).press("Continuar").dismiss("BENÍTEZ").dismiss("PROCESO FINALIZADO");
+  EXPECT_NE(labs(), before);
+  user.close();
+  otherStation.run("UPDATE PROVLAB SET Kalemia = 5");
 
   otherStation.run("UPDATE PROVLAB SET Talla = 160");
   failEachWrite(user, otherStation,

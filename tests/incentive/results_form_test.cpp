@@ -258,6 +258,20 @@ TEST_F(ResultsForm, ImportBringsOnlyThePeriodicResultsOfTheMonthBefore) {
       "2024-01-09|12|0|0|70|500|2023-11-20|+");
 }
 
+TEST_F(ResultsForm, ImportTakesNoValueThatReadingWouldChange) {
+  // Kalemia is not carried over, and does not stop the import.
+  addResults(1001, "2023-12", "Ferritina = 'mucha', PesoSeco = 70, Kalemia = 'alta'");
+  startRecord().type("Periodo:", "01/2024").type("Fecha del Informe:", "09/01/2024");
+  user.press("Importar Datos Tri/Semestrales").answer("12/2023", "SI");
+  user.dismiss("No se pudo leer el archivo PROVLAB|Registro 1, campo Ferritina: no es un número");
+  EXPECT_EQ(user.sees("Peso Seco:"), "0.00");
+  EXPECT_TRUE(user.canUse("Afiliado:"));
+
+  otherStation.run("UPDATE PROVLAB SET Ferritina = 500");
+  user.press("Importar Datos Tri/Semestrales").answer("12/2023", "SI");
+  EXPECT_EQ(user.sees("Peso Seco:"), "70.00");
+}
+
 TEST_F(ResultsForm, ImportThatFindsNothingStillLocksTheIdentity) {
   addResults(1001, "2024-01", "Ferritina = 500");
   startRecord().press("Importar Datos Tri/Semestrales").answer("02/2024", "SI");

@@ -140,6 +140,24 @@ TEST_F(InvoiceTransfer, RecordThatCannotBeReadUndoesTheWholeRun) {
   }
 }
 
+TEST_F(InvoiceTransfer, LinesThatTheHistoryRefusesStayLiveWithTheirWholeRun) {
+  addInvoices(3, 2);
+  // Another program's rule on the history, that takes no line of the second invoice.
+  otherStation.run(
+      "CREATE TRIGGER NoSegunda BEFORE INSERT ON HFacCue WHEN NEW.Codigo = 2"
+      " BEGIN SELECT RAISE(ABORT, 'no'); END");
+  const std::string lines = otherStation.value("SELECT group_concat(Codigo || NOMBRE) FROM FacCue");
+  transfer().dismiss(
+      "Error al transferir información cuerpo de facturación ... el proceso abortará");
+  EXPECT_TRUE(user.finished());
+  EXPECT_EQ(counts(), "3|6|0|0");
+  EXPECT_EQ(otherStation.value("SELECT group_concat(Codigo || NOMBRE) FROM FacCue"), lines);
+
+  otherStation.runIn(HFacCue.physicalName(), "DROP TRIGGER NoSegunda");
+  transfer().dismiss("PROCESO FINALIZADO");
+  EXPECT_EQ(counts(), "0|0|3|6");
+}
+
 TEST_F(InvoiceTransfer, FailedCommitIsNoSuccess) {
   addInvoices(3, 2);
   std::vector<std::string> failures;

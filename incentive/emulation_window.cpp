@@ -134,7 +134,7 @@ void IMPRIMEANALIZAEMULA() {
           .header = header,
           .footer =
               [](const PageInfo& page) {
-                return pageFooter(labelled("Impreso:", page.dateAndTime()));
+                return ruledPageFooter(labelled("Impreso:", page.dateAndTime()));
               },
           .once = printAnalysis})
       .run();

@@ -52,10 +52,12 @@ void ESTUDIOSSINTRA() {
 }
 
 void CARGAPCIASSINTRA() {
-  Browse({.title = "PROVINCIAS SINTRA",
-          .file = ProvSintraTPS,
-          .orders = {{ProvSintraTPS.KeyCodProv, LOCALIZADOR_PASO}},
-          .columns = {{"Codigo", PRO3.CODIGO, "@n2"}, {"Provincia", PRO3.PROVINCIA, "@s50"}}})
+  Browse(
+      {.title = "PROVINCIAS SINTRA",
+       .file = ProvSintraTPS,
+       .orders = {{ProvSintraTPS.KeyCodProv, LOCALIZADOR_PASO}},
+       .columns = {Column("Codigo", PRO3.CODIGO, "@n2").aligned(Align::Right, 7).units(26),
+                   Column("Provincia", PRO3.PROVINCIA, "@s50").aligned(Align::Left, 2).units(200)}})
       .run();
 }
 

@@ -120,6 +120,9 @@ struct ColumnView {
   int units = 0;
   // Of the cells.
   Align align = Align::Left;
+  // In dialog units from the side at which the cells stand, where the list's format gives it; they
+  // keep at least the list's own padding.
+  int indent = 0;
   // The heading stands at the left unless the format places it.
   std::optional<HeadingPlace> headingPlace;
   // Of the group's heading, given by its first column; centred over headed columns by default.

@@ -137,6 +137,15 @@ TEST_F(Sintra, ProvincesAreAddedOnceAndLocatedByTheirFirstDigit) {
 
   EXPECT_EQ(user.open(CARGAPCIASSINTRA).keys("1").currentRow(), "2|Salta");
   EXPECT_EQ(user.clickRow("Jujuy").keys("1").currentRow(), "11|La Pampa");
+
+  // The codes stand at the right of a narrow column, and the names fill the room of the format.
+  std::vector<std::string> columns;
+  for (const ColumnView& column : user.list().columns) {
+    columns.push_back(column.heading + " " + std::to_string(column.units) + " " +
+                      (column.align == Align::Right ? "right " : "left ") +
+                      std::to_string(column.indent));
+  }
+  EXPECT_THAT(columns, ElementsAre("Codigo 26 right 7", "Provincia 200 left 2"));
 }
 
 }  // namespace

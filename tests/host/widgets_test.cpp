@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <atomic>
 #include <future>
@@ -182,10 +183,11 @@ TEST_F(Widgets, AListTakesTheWidthsAndHeadingPlacesOfItsFormat) {
   const Control list(ControlKind::List);
   list.node().view.columns = {
       {.heading = "Cob", .width = 4, .units = 36, .headingPlace = HeadingPlace{Align::Right, 1}},
-      {.heading = "Nro", .width = 14, .units = 60},
+      {.heading = "Nro", .width = 14, .units = 60, .align = Align::Right, .indent = 20},
       {.group = "Pac", .width = 50, .units = 139, .groupPlace = HeadingPlace{Align::Left, 45}},
       {.heading = "Estado", .width = 1, .units = 4, .align = Align::Right}};
-  list.node().view.rows = {{"27", "1001", "ACOSTA, ANA", "1"}};
+  list.node().view.rows = {{"27", "1001", "ACOSTA, ANA", "1"},
+                           {"2728", "1002", "BRAVO, BRUNO", "1"}};
   list.node().view.index = 0;
   open(column({list.lines(3), label(std::string(150, 'x'))}));
   settle();
@@ -212,6 +214,11 @@ TEST_F(Widgets, AListTakesTheWidthsAndHeadingPlacesOfItsFormat) {
   EXPECT_GE(ink(0).second, coverage - kHeadingPadding - 3);
   EXPECT_NEAR(ink(2).first - header.sectionViewportPosition(2), 45 * unit / 4, 3);
   EXPECT_GT(ink(3).first, ink(3).second) << "a heading that does not fit is clipped";
+
+  // A cell given an indent stands that far in from its side; the row is not the current one.
+  const auto* page = window->findChild<QTableWidget*>();
+  const QImage cell = page->viewport()->grab(page->visualItemRect(page->item(1, 1))).toImage();
+  EXPECT_NEAR(cell.width() - 1 - inkBetween(cell, 0, cell.width()).second, 20 * unit / 4, 3);
 }
 
 TEST_F(Widgets, SecondHalfOfADoubleClickDoesNotReachTheWindowUnderANotice) {

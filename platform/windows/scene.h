@@ -161,6 +161,8 @@ struct ControlView {
   // The room wanted, in characters and lines; 0 for its natural size. A Label with a width wraps.
   int width = 0;
   int lines = 0;
+  // In dialog units across, where the window's design gives it: the control takes just that room.
+  int units = 0;
   // The most characters that can be typed; 0 for no limit.
   int maxLength = 0;
   // List: how many rows the procedure believes fit. It shows one page; the procedure scrolls it.

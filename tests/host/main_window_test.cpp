@@ -125,6 +125,15 @@ class Designed : public MainProgram {
 TEST_F(Designed, TheImportFormatStandsWhereItsWindowPlacesIt) {
   start({"WINFORMATOARCHIVO"});
   EXPECT_NEAR(innermost().width() - 2 * kRim, 399 * unit(), 2);
+  // Under the fields, a rule from the left edge to 299 units, and the button after it.
+  const QWidget* under = nullptr;
+  for (const QWidget* each : innermost().findChildren<QWidget*>()) {
+    if (each->property("role") == "rule" && each->height() == 1 && each->isVisible()) under = each;
+  }
+  ASSERT_TRUE(under);
+  EXPECT_NEAR(fromLeft(*under), 0, 6);
+  EXPECT_NEAR(fromLeft(*under, under->width()), 299, 2);
+  EXPECT_NEAR(fromLeft(*widget("Otros Items")), 304, 2);
   click("Otros Items");
   EXPECT_NEAR(innermost().width() - 2 * kRim, 571 * unit(), 2);
   // The dividing line runs down the window.

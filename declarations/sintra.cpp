@@ -13,7 +13,7 @@ void CARGACIUDADSINTRA() {
                  .columns = {{"CODIGO", CIU3.CODIGO, "@n_6"}, {"CIUDAD", CIU3.CIUDAD, "@s60"}}});
   SintraLoader loader(browse, {CiudadSintra, CIU3.CODIGO, CIU3.CIUDAD, "CIUDAD"});
   // A label, so that it lines up with the list above it.
-  const Control status = heading("").name("Estado");
+  const Control status = heading("").name("Estado").announced();
   const auto rebuild = [&] {
     status.caption("PROCESANDO INFORMACIÓN...");
     status.caption(loader.rebuild() ? "PROCESO FINALIZADO" : "");

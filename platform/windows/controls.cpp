@@ -46,6 +46,7 @@ Control Control::width(int characters) const { return with(*this, node_->view.wi
 Control Control::units(int across) const { return with(*this, node_->view.units, across); }
 Control Control::lines(int lines) const { return with(*this, node_->view.lines, lines); }
 Control Control::horizontal() const { return with(*this, node_->view.horizontal, true); }
+Control Control::announced() const { return with(*this, node_->view.announced, true); }
 Control Control::unseen() const { return with(*this, node_->unseen, true); }
 Control Control::required() const { return with(*this, node_->required, true); }
 Control Control::onAccept(Action action) const { return with(*this, node_->onAccept, action); }

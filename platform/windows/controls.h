@@ -45,6 +45,8 @@ class Control {
   Control lines(int lines) const;
   // Options side by side.
   Control horizontal() const;
+  // For a label that tells how a run went: a screen reader says each new text of it as it appears.
+  Control announced() const;
   // The choices of a drop list.
   Control items(std::vector<std::string> items) const;
 

@@ -175,6 +175,8 @@ struct ControlView {
   Icon icon = Icon::None;
   // Options side by side.
   bool horizontal = false;
+  // A label that tells how a run went: a screen reader says each new text of it as it appears.
+  bool announced = false;
   // Both pass on to the children. Hidden at opening and shown later must not clip anything.
   bool visible = true;
   bool enabled = true;

@@ -276,6 +276,28 @@ TEST_F(MainProgram, DialysisDataOpenOnlyForAPatientChosenFromTheList) {
   EXPECT_TRUE(showsText("BRAVO, BRUNO"));
 }
 
+// Opened by name, the assessments are headed by the patient whom a caller would have left.
+TEST_F(MainProgram, AssessmentsOpenedByNameShowTheirPatient) {
+  otherStation.run(
+      "INSERT INTO Pacientes (NOMBRE, CodigoMutual, NroAfiliado, Letra, CodigoCentro) VALUES"
+      " ('OTRO CENTRO, OLGA', 27, 1001, '', 7), ('ACOSTA, ANA', 27, 1001, '00', 105),"
+      " ('BRAVO, BRUNO', 2728, 1002, '', 105)");
+  start({"VSG", "105", "1001"});
+  ASSERT_THAT(titles(), ElementsAre("Valoración Subjetiva Global"));
+  const auto shown = [&] {
+    std::vector<std::string> texts;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->isVisible() && label->text().contains(',')) {
+        texts.push_back(label->text().toStdString());
+      }
+    }
+    return texts;
+  };
+  EXPECT_THAT(shown(), ElementsAre("ACOSTA, ANA"));
+  press(Qt::Key_Escape);
+  EXPECT_THAT(titles(), IsEmpty());
+}
+
 TEST_F(MainProgram, HaltShowsItsTextAndEnds) {
   show({.first = [] { halt("Archivo dañado"); }});
   waitUntil([&] { return titles().size() == 1; });

@@ -8,12 +8,14 @@
 namespace dialisis {
 
 void CARGACIUDADSINTRA() {
-  Browse browse({.title = "Actualizar Ciudades Sintra",
-                 .file = CiudadesSintra,
-                 .columns = {{"CODIGO", CIU3.CODIGO, "@n_6"}, {"CIUDAD", CIU3.CIUDAD, "@s60"}}});
+  Browse browse(
+      {.title = "Actualizar Ciudades Sintra",
+       .file = CiudadesSintra,
+       .columns = {Column("CODIGO", CIU3.CODIGO, "@n_6").units(34),
+                   Column("CIUDAD", CIU3.CIUDAD, "@s60").aligned(Align::Left, 2).units(240)}});
   SintraLoader loader(browse, {CiudadSintra, CIU3.CODIGO, CIU3.CIUDAD, "CIUDAD"});
   // A label, so that it lines up with the list above it.
-  const Control status = heading("").name("Estado");
+  const Control status = heading("").name("Estado").announced();
   const auto rebuild = [&] {
     status.caption("PROCESANDO INFORMACIÓN...");
     status.caption(loader.rebuild() ? "PROCESO FINALIZADO" : "");
@@ -37,9 +39,11 @@ void CARGACIUDADSINTRA() {
 }
 
 void ESTUDIOSSINTRA() {
-  Browse browse({.title = "Caption",
-                 .file = EstudioSintraTPS,
-                 .columns = {{"Codigo", EST3.CODIGO, "@n_6"}, {"Estudio", EST3.ESTUDIO, "@s100"}}});
+  Browse browse(
+      {.title = "Caption",
+       .file = EstudioSintraTPS,
+       .columns = {Column("Codigo", EST3.CODIGO, "@n_6").aligned(Align::Right, 1).units(27),
+                   Column("Estudio", EST3.ESTUDIO, "@s100").aligned(Align::Left, 1).units(400)}});
   SintraLoader loader(browse, {EstudiosSintra, EST3.CODIGO, EST3.ESTUDIO, "ESTUDIO"});
   const auto rebuild = [&] {
     if (loader.rebuild()) message("PROCESO FINALIZADO");
@@ -52,10 +56,12 @@ void ESTUDIOSSINTRA() {
 }
 
 void CARGAPCIASSINTRA() {
-  Browse({.title = "PROVINCIAS SINTRA",
-          .file = ProvSintraTPS,
-          .orders = {{ProvSintraTPS.KeyCodProv, LOCALIZADOR_PASO}},
-          .columns = {{"Codigo", PRO3.CODIGO, "@n2"}, {"Provincia", PRO3.PROVINCIA, "@s50"}}})
+  Browse(
+      {.title = "PROVINCIAS SINTRA",
+       .file = ProvSintraTPS,
+       .orders = {{ProvSintraTPS.KeyCodProv, LOCALIZADOR_PASO}},
+       .columns = {Column("Codigo", PRO3.CODIGO, "@n2").aligned(Align::Right, 7).units(26),
+                   Column("Provincia", PRO3.PROVINCIA, "@s50").aligned(Align::Left, 2).units(200)}})
       .run();
 }
 

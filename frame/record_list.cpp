@@ -54,6 +54,12 @@ Column Column::aligned(Align align) && {
   return std::move(*this);
 }
 
+Column Column::aligned(Align align, int indent) && {
+  view.align = align;
+  view.indent = indent;
+  return std::move(*this);
+}
+
 Column Column::units(int width) && {
   view.units = width;
   return std::move(*this);

@@ -41,6 +41,8 @@ struct Column {
   Column under(std::string group, HeadingPlace place) &&;
   // Numbers stand at the right and anything else at the left, unless a list says otherwise.
   Column aligned(Align align) &&;
+  // So many dialog units in from that side, for a list whose format gives it.
+  Column aligned(Align align, int indent) &&;
   // In dialog units, for a list whose format gives the widths.
   Column units(int width) &&;
   Column headed(HeadingPlace place) &&;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "frame/module.h"
+#include "host/arguments.h"
+#include "platform/data/view.h"
 #include "platform/dictionary/globals.h"
 #include "platform/dictionary/patients.h"
 #include "platform/dictionary/sintra.h"
@@ -33,6 +35,32 @@ Launch forChosenPatient(const Library& module, std::string_view name) {
     if (GlobalResponse != RESP_COMPLETADO || APA.CodigoCentro == 0) return;
     const std::string letter = APA.Letra.str();
     browse(APA.CodigoMutual, APA.NroAfiliado.toDouble(), letter.c_str(), APA.CodigoCentro);
+  };
+}
+
+// Its caller leaves the patient in AliasPacientes: the first of that centre with that affiliate
+// number stands in for them. A file that cannot be read leaves it clear, for the list's own check
+// of its files to report.
+void leavePatient(int16_t centre, double affiliate) {
+  AliasPacientes.clear();
+  if (AliasPacientes.isOpen() || failed(AliasPacientes.open())) return;
+  View patients(AliasPacientes);
+  const Filter sought{"APA:CodigoCentro = Loc:Centro and APA:NroAfiliado = Loc:Afiliado",
+                      {{"Loc:Centro", centre}, {"Loc:Afiliado", affiliate}}};
+  if (failed(patients.open(&AliasPacientes.KeyMutualAfi, sought)) || failed(patients.next())) {
+    AliasPacientes.clear();
+  }
+  AliasPacientes.close();
+}
+
+Launch forAssessedPatient(const Library& module, std::string_view name, Words words) {
+  const Launch open = bindArguments(find<decltype(VSG)>(module, name), words);
+  int16_t centre = 0;
+  double affiliate = 0;
+  if (!open || !readArgument(words[0], centre) || !readArgument(words[1], affiliate)) return {};
+  return [open, centre, affiliate] {
+    leavePatient(centre, affiliate);
+    open();
   };
 }
 
@@ -116,7 +144,7 @@ constexpr Callable kCallables[] = {
     TAKING(IMPINFMEDPACIENTE, "COBERTURA AFILIADO LETRA CENTRO PERIODO"),
     TAKING(INFORMEANUALLABS, "CENTRO COBERTURA AFILIADO LETRA NOMBRE"),
     TAKING(SELPTEDECJURADA, "COBERTURA"),
-    TAKING(VSG, "CENTRO AFILIADO"),
+    {"VSG", "CENTRO AFILIADO", forAssessedPatient},
     TAKING(WINALERTA, "SEROLOGIA"),
     TAKING(WINIMPORTMASIVAINC55, "PERIODO COBERTURA"),
     {"CAMBIODEMODALIDAD"},

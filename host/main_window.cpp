@@ -60,6 +60,7 @@ MainWindow::MainWindow(const Session& session)
 }
 
 void MainWindow::addMenus(const std::vector<Menu>& menus) {
+  menuBar_->setAccessibleName("Menú principal");
   menuBar_->addMenu("&Archivo")->addAction("&Salir", this, &QWidget::close);
   for (const Menu& menu : menus) {
     menus_.push_back(menuBar_->addMenu(qt(menu.title)));
@@ -101,6 +102,7 @@ void MainWindow::addStatus(const std::string& centre) {
     label->setText(qt(text));
     return label;
   };
+  statusBar()->setAccessibleName("Barra de estado");
   statusBar()->setSizeGripEnabled(false);
   // However long the folder's name, it must not widen the window.
   statusBar()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

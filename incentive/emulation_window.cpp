@@ -59,10 +59,12 @@ class EmulationWindow {
 
   Procedure window_{"ANALIZA ARCHIVO DE PRE-EMULACIÓN", {CtEmula}};
   std::string path_;
-  const Control header_ = heading("").width(kLineWidth).lines(1);
-  const Control counts_ = label("").width(kLineWidth).lines(1 + EmulationAnalysis::kCounts);
-  const Control indicators_ = label("").width(kLineWidth).lines(EmulationAnalysis::kIndicators);
-  const Control verdict_ = heading("").width(kLineWidth).lines(1);
+  const Control header_ = heading("").width(kLineWidth).lines(1).announced();
+  const Control counts_ =
+      label("").width(kLineWidth).lines(1 + EmulationAnalysis::kCounts).announced();
+  const Control indicators_ =
+      label("").width(kLineWidth).lines(EmulationAnalysis::kIndicators).announced();
+  const Control verdict_ = heading("").width(kLineWidth).lines(1).announced();
   const Control print_ = button("&Imprimir", IMPRIMEANALIZAEMULA).icon(Icon::Print).visible(false);
 };
 
@@ -134,7 +136,7 @@ void IMPRIMEANALIZAEMULA() {
           .header = header,
           .footer =
               [](const PageInfo& page) {
-                return pageFooter(labelled("Impreso:", page.dateAndTime()));
+                return ruledPageFooter(labelled("Impreso:", page.dateAndTime()));
               },
           .once = printAnalysis})
       .run();

@@ -131,6 +131,10 @@ void WINFORMATOARCHIVO() {
   // and at 422 and 524 on the right; the window's margin takes the first few of each.
   constexpr int kNarrow = 399;
   constexpr int kWide = 571;
+  // The rule under the fields runs to 299 units and "Otros Items" stands at 304. The window's
+  // margin is about four units and the row's spacing three, so the rule is 296 long: it ends at
+  // about 300 and the button stands at about 303.
+  constexpr int kRule = 296;
   Procedure window("Formato Archivo Importación");
   window.width = kNarrow;
   const Control required = column(
@@ -139,10 +143,11 @@ void WINFORMATOARCHIVO() {
              "decimales: Punto (.)"),
        label("2. Orden y tipo de campo  (Total campos: 15)").style(Style::UnderlinedHeading),
        shown(kRequired, 135, 253),
-       grid({{separator(), button("&Otros Items",
-                                  [&] { window.width = window.width == kNarrow ? kWide : kNarrow; })
-                               .icon(Icon::Forward)
-                               .style(Style::Bold)}}),
+       row({separator().units(kRule),
+            button("&Otros Items",
+                   [&] { window.width = window.width == kNarrow ? kWide : kNarrow; })
+                .icon(Icon::Forward)
+                .style(Style::Bold)}),
        label("Ejemplo de Registro:\n" + kExampleStart + "\n" + kExampleEnd).style(Style::Note),
        row({button("&MUY IMPORTANTE !!!", WINMUYIMPORTANTE).style(Style::Alert), stretch(),
             button("&Imprimir", IMPFORMATOARCH).icon(Icon::Print).style(Style::Bold),

@@ -92,20 +92,19 @@ void process(Procedure& window, const std::string& path) {
 }
 
 Control instructions() {
-  return column(
-      {label("Este Proceso reemplazará (si corresponde) los códigos de emulación de los traslados "
-             "en vehículos No ambulacia y vehículos ambulancia\nRECTIFICADOS POR PAMI. "),
-       group("Los pasos a seguir son los siguientes:",
-             {label("1. Guarde dentro de alguna carpeta los archivos de pre-emulación que debe "
-                    "convertir"),
-              label("2. Seleccione el archivo Emula a convertir a través del botón cuyo ícono es "
-                    "un signo de interrogación"),
-              label("3. Una vez especificado el archivo a convertir cliclee el botón "
-                    "\"Procesar\"."),
-              label("4. En unos pocos segundos el sistema mostrará el resultado del proceso y la "
-                    "ubicación física del NUEVO ARCHIVO DE PRE-EMULACIÓN"),
-              label("5. Una vez procesados los archivos, deberá remitir los mismos a su Asociación "
-                    "para su nueva Emulación   ...")})});
+  return column({label("Este Proceso reemplazará (si corresponde) los códigos de emulación de los "
+                       "traslados en vehículos No ambulacia y vehículos ambulancia"),
+                 label("RECTIFICADOS POR PAMI. "), label("Los pasos a seguir son los siguientes:"),
+                 label("1. Guarde dentro de alguna carpeta los archivos de pre-emulación que debe "
+                       "convertir"),
+                 label("2. Seleccione el archivo Emula a convertir a través del botón cuyo ícono "
+                       "es un signo de interrogación"),
+                 label("3. Una vez especificado el archivo a convertir cliclee el botón "
+                       "\"Procesar\"."),
+                 label("4. En unos pocos segundos el sistema mostrará el resultado del proceso y "
+                       "la ubicación física del NUEVO ARCHIVO DE PRE-EMULACIÓN"),
+                 label("5. Una vez procesados los archivos, deberá remitir los mismos a su "
+                       "Asociación para su nueva Emulación   ...")});
 }
 
 }  // namespace
@@ -114,15 +113,15 @@ void RECTIFICARCODIGO() {
   Procedure window("Rectificación Códigos Emulación Traslados Pami", {Anexo, Anexo1});
   std::string path;
   window.onOpen = [] { makeExchangeFolder(kFolder, "No se pudo crear la carpeta RECTIFICADOS"); };
-  window.run(
-      column({instructions(),
-              fileEntry({.prompt = "&Ubicación Archivo Pre-Emulación:",
-                         .path = path,
-                         .dialogTitle = "Seleccione un rchivo",
-                         .inCapitals = true,
-                         .icon = Icon::Help}),
-              row({stretch(), button("&Procesar", [&] { process(window, path); }).icon(Icon::Run),
-                   window.exitButton()})}));
+  window.run(column({instructions(),
+                     fileEntry({.prompt = "&Ubicación Archivo Pre-Emulación:",
+                                .path = path,
+                                .dialogTitle = "Seleccione un rchivo",
+                                .inCapitals = true,
+                                .icon = Icon::Help}),
+                     // Tab reaches "Salir" before "Procesar", as the window is designed.
+                     row({stretch(), window.exitButton(),
+                          button("&Procesar", [&] { process(window, path); }).icon(Icon::Run)})}));
 }
 
 }  // namespace dialisis

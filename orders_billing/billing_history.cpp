@@ -121,7 +121,9 @@ Control BillingHistory::exitButton() {
 
 void BillingHistory::run() {
   if (failed(filters_.readPresentations())) return failReading(Complementos);
-  const Control headers = window_.list.control().lines(8);
+  const std::string headersTitle = "CABEZAL DE FACTURACIÓN (HISTÓRICOS)";
+  // Named as its heading reads, like the lines under it, rather than after the window.
+  const Control headers = window_.list.control().lines(8).name(headersTitle);
   const Control lines = lines_.control().lines(8);
   const Control insurer = filters_.insurer.control();
   const Control transferring = transferControls();
@@ -133,8 +135,8 @@ void BillingHistory::run() {
   };
   window_.run(
       column({row({insurer, filters_.period, filters_.presentation, stretch(), filters_.buttons}),
-              heading("CABEZAL DE FACTURACIÓN (HISTÓRICOS)"), headers,
-              heading(lines_.knobs().title), lines, row({transferring, stretch(), exitButton()})}));
+              heading(headersTitle), headers, heading(lines_.knobs().title), lines,
+              row({transferring, stretch(), exitButton()})}));
 }
 
 void BillingHistory::followHeader() {

@@ -13,6 +13,8 @@ namespace dialisis {
 namespace {
 
 // A framed window is a dialog named by its title; a message is an alert that carries its text.
+// Without a title, a window is named by what it says first, and a message by its text, which is
+// then not said again as its description.
 class WindowAccessible : public QAccessibleWidget {
  public:
   explicit WindowAccessible(ChildWindow* window) : QAccessibleWidget(window) {}
@@ -22,11 +24,15 @@ class WindowAccessible : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text kind) const override {
+    const bool titled = !childWindow().title().isEmpty();
     if (kind == QAccessible::Name) {
-      const QString& title = childWindow().title();
-      return title.isEmpty() && childWindow().isAlert() ? widget()->accessibleDescription() : title;
+      if (titled) return childWindow().title();
+      return childWindow().isAlert() ? widget()->accessibleDescription()
+                                     : childWindow().spokenName();
     }
-    if (kind == QAccessible::Description) return widget()->accessibleDescription();
+    if (kind == QAccessible::Description) {
+      return titled ? widget()->accessibleDescription() : QString();
+    }
     return QAccessibleWidget::text(kind);
   }
 
@@ -158,7 +164,20 @@ class PagesAccessible : public ReadOnlyText {
   QString shown() const override { return static_cast<const PagesView*>(widget())->pageText(); }
 };
 
+// What a run came to: a notification, which a reader speaks as it appears.
+class StatusAccessible : public QAccessibleWidget {
+ public:
+  explicit StatusAccessible(StatusLabel* label)
+      : QAccessibleWidget(label, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return widget()->accessibleName();
+    return QAccessibleWidget::text(kind);
+  }
+};
+
 QAccessibleInterface* describe(const QString&, QObject* object) {
+  if (auto* status = dynamic_cast<StatusLabel*>(object)) return new StatusAccessible(status);
   if (auto* window = dynamic_cast<ChildWindow*>(object)) return new WindowAccessible(window);
   if (auto* readout = dynamic_cast<Readout*>(object)) return new DisplayAccessible(readout);
   if (auto* pages = dynamic_cast<PagesView*>(object)) return new PagesAccessible(pages);

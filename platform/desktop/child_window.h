@@ -24,6 +24,9 @@ class ChildWindow : public QWidget {
   // A blank one leaves the title bar empty, as a plain message has it.
   void setTitle(const QString& title);
   const QString& title() const { return title_; }
+  // What a screen reader names a window without a title by, such as its first heading.
+  void setSpokenName(const QString& name) { spokenName_ = name; }
+  const QString& spokenName() const { return spokenName_; }
   // A message, which a screen reader announces with its text, taken from the accessible
   // description. It blocks its procedure until it is answered.
   void setAlert() { alert_ = true; }
@@ -75,6 +78,7 @@ class ChildWindow : public QWidget {
   QWidget* veil_;
   QWidget* closeBox_;
   QString title_;
+  QString spokenName_;
   QSize contentSize_{0, 0};
   // Where it would stand in an area large enough, unless maximised.
   QRect wanted_;

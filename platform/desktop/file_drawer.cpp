@@ -45,6 +45,10 @@ class Chooser : public QFileDialog {
         combo->setAccessibleName(labelText(prompt).remove('&'));
       }
     }
+    // Qt's Spanish wording of it has lost its first letter.
+    if (auto* up = findChild<QWidget*>("toParentButton")) {
+      up->setAccessibleDescription("Ir al directorio superior");
+    }
   }
 
   QSize sizeHint() const override { return {760, 440}; }

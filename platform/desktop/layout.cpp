@@ -138,6 +138,13 @@ class Builder {
       case Grid: fillGrid(piece.body, view); break;
       default: break;
     }
+    if (view.units) {
+      // A dialog unit is a quarter of the font's average character.
+      piece.body->setFixedWidth(view.units * piece.body->fontMetrics().averageCharWidth() / 4);
+      piece.wide = false;
+      // A rule of a given length runs across, also in a row.
+      if (view.kind == Separator) piece.body->setFixedHeight(1), piece.tall = false;
+    }
     if (drawer.unit()) piece.body = withUnit(piece, drawer.unit());
     if (view.kind == TextBox && !inGrid && piece.prompt) piece = underPrompt(piece);
     if (view.kind == Options && inGroup && piece.prompt) piece = underPrompt(piece);

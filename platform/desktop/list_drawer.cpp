@@ -18,9 +18,15 @@ namespace {
 constexpr int kRowHeight = 22;
 constexpr int kWheelNotch = 120;
 constexpr int kMarkRole = Qt::UserRole;
+// In pixels, from the side at which the text stands.
+constexpr int kIndentRole = Qt::UserRole + 1;
 
-QRect textBox(QRect cell) {
-  return cell.adjusted(ListHeader::kPadding, 0, -ListHeader::kPadding, 0);
+QRect textBox(QRect cell, const QModelIndex& index) {
+  const int indent = std::max(ListHeader::kPadding, index.data(kIndentRole).toInt());
+  const int alignment = index.data(Qt::TextAlignmentRole).toInt();
+  const int left = alignment & Qt::AlignLeft ? indent : ListHeader::kPadding;
+  const int right = alignment & Qt::AlignRight ? indent : ListHeader::kPadding;
+  return cell.adjusted(left, 0, -right, 0);
 }
 
 class CellPainter : public QStyledItemDelegate {
@@ -36,7 +42,7 @@ class CellPainter : public QStyledItemDelegate {
       return mark_.paint(painter, option.rect.adjusted(0, 3, 0, -3), Qt::AlignCenter,
                          lit ? QIcon::Selected : QIcon::Normal);
     }
-    const QRect box = textBox(option.rect);
+    const QRect box = textBox(option.rect, cell);
     painter->setPen(lit ? QColor(Qt::white) : option.palette.text().color());
     painter->drawText(
         box, cell.data(Qt::TextAlignmentRole).toInt() | Qt::TextSingleLine,
@@ -46,7 +52,9 @@ class CellPainter : public QStyledItemDelegate {
   bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& cell) override {
     const QString text = cell.data().toString();
-    if (option.fontMetrics.horizontalAdvance(text) <= textBox(option.rect).width()) return false;
+    if (option.fontMetrics.horizontalAdvance(text) <= textBox(option.rect, cell).width()) {
+      return false;
+    }
     QToolTip::showText(event->globalPos(), plainTip(text), view->viewport(), option.rect);
     return true;
   }
@@ -154,6 +162,8 @@ class ListDrawer : public DrawerOf<QWidget> {
     if (!cell) {
       cell = new QTableWidgetItem;
       cell->setData(Qt::TextAlignmentRole, alignmentOf(format.align).toInt());
+      // A dialog unit is a quarter of the font's average character.
+      cell->setData(kIndentRole, format.indent * page_->fontMetrics().averageCharWidth() / 4);
       page_->setItem(row, column, cell);
     }
     cell->setText(text);

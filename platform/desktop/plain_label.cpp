@@ -1,6 +1,8 @@
 #include "platform/desktop/plain_label.h"
 
+#include <QAccessible>
 #include <QPainter>
+#include <utility>
 
 #include "platform/desktop/metrics.h"
 #include "platform/desktop/texts.h"
@@ -19,6 +21,19 @@ QSize PlainLabel::sizeHint() const {
   const QRect room(0, 0, widthOf(wrapAt_, *this), QWIDGETSIZE_MAX);
   const QSize size = fontMetrics().boundingRect(room, Qt::TextWordWrap, text()).size();
   return size.grownBy(contentsMargins()) + QSize(2, 0);
+}
+
+// A reader speaks a notification when it shows, and not a new name of a control that lacks the
+// focus. Qt's own bridge to the readers passes no alert event on.
+void StatusLabel::announce() {
+  const QString shown = text().trimmed();
+  // One on a tab out of sight waits until its tab is shown.
+  if (!isVisible() || std::exchange(announced_, shown) == shown || shown.isEmpty() ||
+      !QAccessible::isActive()) {
+    return;
+  }
+  QAccessibleEvent showing(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&showing);
 }
 
 QSize Readout::sizeHint() const {

@@ -18,6 +18,18 @@ class PlainLabel : public QLabel {
   const int wrapAt_;
 };
 
+// A label that tells how a run went. A screen reader hears each new text of it as it appears.
+class StatusLabel : public PlainLabel {
+ public:
+  using PlainLabel::PlainLabel;
+
+  // Has the text said, if it is new, not blank and in sight.
+  void announce();
+
+ private:
+  QString announced_;
+};
+
 // A field's value on one line, in the room of so many characters, or its own for 0. It cuts its
 // text short rather than push the layout; the tooltip then has it whole.
 class Readout : public PlainLabel {

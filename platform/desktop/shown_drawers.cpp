@@ -19,7 +19,9 @@ class LabelDrawer : public DrawerOf<PlainLabel> {
  public:
   // Even a label without a width wraps rather than run off the screen.
   LabelDrawer(const ControlView& view, Send send)
-      : DrawerOf(view, std::move(send), new PlainLabel(view.width ? view.width : 160)) {}
+      : DrawerOf(view, std::move(send),
+                 view.announced ? new StatusLabel(view.width ? view.width : 160)
+                                : new PlainLabel(view.width ? view.width : 160)) {}
 
  private:
   void draw() override {
@@ -34,6 +36,7 @@ class LabelDrawer : public DrawerOf<PlainLabel> {
       self.setMinimumHeight(view().lines * self.fontMetrics().lineSpacing());
       if (view().width) self.setMinimumWidth(widthOf(view().width, self));
     }
+    if (auto* status = dynamic_cast<StatusLabel*>(&self)) status->announce();
   }
 
   // Its caption, since that is what the screen shows; the name given only stands while it is blank.

@@ -52,6 +52,25 @@ int sheetStep(const QKeyEvent& key) {
   return code == KeyCode::Tab || code == KeyCode::PageDown;
 }
 
+// The first line of the first text that it shows: a label, a group's caption or a table's headings.
+QString firstHeading(const ControlView& view) {
+  if (!view.visible) return {};
+  QString text;
+  if (view.kind == ControlKind::Label || view.kind == ControlKind::Group) {
+    text = qt(view.caption).section('\n', 0, 0).trimmed();
+  } else if (view.kind == ControlKind::Table) {
+    QStringList headings;
+    for (const ColumnView& column : view.columns) {
+      if (const QString heading = qt(column.heading).trimmed(); !heading.isEmpty())
+        headings << heading;
+    }
+    text = headings.join(" / ");
+  }
+  for (auto child = view.children.begin(); text.isEmpty() && child != view.children.end(); ++child)
+    text = firstHeading(*child);
+  return text;
+}
+
 bool holds(const ControlView& view, ControlKind kind) {
   return view.kind == kind ||
          std::ranges::any_of(view.children, [kind](auto& child) { return holds(child, kind); });
@@ -121,6 +140,7 @@ class WindowDrawer : public Drawer, public QObject {
         !view_ || view.focusSerial != view_->focusSerial || view.focus != view_->focus;
     view_ = &view;
     window_.setTitle(qt(view.title));
+    window_.setSpokenName(view.title.empty() ? firstHeading(view.content) : QString());
     draw(view.content, placed ? ControlDrawer::Focus::Placed : ControlDrawer::Focus::Kept);
     // A dialog unit is a quarter of the font's average character across, an eighth of its height
     // down.

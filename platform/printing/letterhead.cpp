@@ -14,7 +14,9 @@ Band pageHeading(Letterhead letterhead) {
   return band.space(1);
 }
 
-Band pageFooter(const Printed& left, Printed right) {
+Band pageFooter(const Printed& left, Printed right) { return Band(8).row({left, right.right()}); }
+
+Band ruledPageFooter(const Printed& left, Printed right) {
   return Band(8).rule().row({left, right.right()});
 }
 

@@ -22,7 +22,9 @@ struct Letterhead {
 
 // Ends with a rule, unless it is not `ruled`. A table's heading may be added to it.
 Band pageHeading(Letterhead letterhead);
-// Under a rule, in small letters.
+// In small letters, with nothing above it.
 Band pageFooter(const Printed& left, Printed right = {});
+// The same under a rule, for a report whose design draws one.
+Band ruledPageFooter(const Printed& left, Printed right = {});
 
 }  // namespace dialisis

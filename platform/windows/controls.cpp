@@ -43,8 +43,10 @@ Control Control::icon(Icon icon) const { return with(*this, node_->view.icon, ic
 Control Control::style(Style style) const { return with(*this, node_->view.style, style); }
 Control Control::align(Align align) const { return with(*this, node_->view.align, align); }
 Control Control::width(int characters) const { return with(*this, node_->view.width, characters); }
+Control Control::units(int across) const { return with(*this, node_->view.units, across); }
 Control Control::lines(int lines) const { return with(*this, node_->view.lines, lines); }
 Control Control::horizontal() const { return with(*this, node_->view.horizontal, true); }
+Control Control::announced() const { return with(*this, node_->view.announced, true); }
 Control Control::unseen() const { return with(*this, node_->unseen, true); }
 Control Control::required() const { return with(*this, node_->required, true); }
 Control Control::onAccept(Action action) const { return with(*this, node_->onAccept, action); }

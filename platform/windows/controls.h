@@ -39,10 +39,14 @@ class Control {
   Control align(Align align) const;
   // In characters. A label with a width wraps.
   Control width(int characters) const;
+  // In dialog units, for a control that the window's design places: it takes just that room.
+  Control units(int across) const;
   // A label given lines keeps the room of them and of its width, for a text that comes later.
   Control lines(int lines) const;
   // Options side by side.
   Control horizontal() const;
+  // For a label that tells how a run went: a screen reader says each new text of it as it appears.
+  Control announced() const;
   // The choices of a drop list.
   Control items(std::vector<std::string> items) const;
 
@@ -88,6 +92,7 @@ Control group(std::string caption, Controls children);
 Control sheet(Controls tabs);
 Control tab(std::string caption, Controls children = {});
 Control stretch();
+// A rule across a column, or down a row; one given units runs across.
 Control separator();
 
 Control label(std::string text);

@@ -120,6 +120,9 @@ struct ColumnView {
   int units = 0;
   // Of the cells.
   Align align = Align::Left;
+  // In dialog units from the side at which the cells stand, where the list's format gives it; they
+  // keep at least the list's own padding.
+  int indent = 0;
   // The heading stands at the left unless the format places it.
   std::optional<HeadingPlace> headingPlace;
   // Of the group's heading, given by its first column; centred over headed columns by default.
@@ -158,6 +161,8 @@ struct ControlView {
   // The room wanted, in characters and lines; 0 for its natural size. A Label with a width wraps.
   int width = 0;
   int lines = 0;
+  // In dialog units across, where the window's design gives it: the control takes just that room.
+  int units = 0;
   // The most characters that can be typed; 0 for no limit.
   int maxLength = 0;
   // List: how many rows the procedure believes fit. It shows one page; the procedure scrolls it.
@@ -170,6 +175,8 @@ struct ControlView {
   Icon icon = Icon::None;
   // Options side by side.
   bool horizontal = false;
+  // A label that tells how a run went: a screen reader says each new text of it as it appears.
+  bool announced = false;
   // Both pass on to the children. Hidden at opening and shown later must not clip anything.
   bool visible = true;
   bool enabled = true;

@@ -37,6 +37,17 @@ TEST(SintraParser, CutsLinesIntoEntries) {
   }
 }
 
+// Each column's heading, width in dialog units, side and indent.
+std::vector<std::string> formatOf(const ControlView& list) {
+  std::vector<std::string> columns;
+  for (const ColumnView& column : list.columns) {
+    columns.push_back(column.heading + " " + std::to_string(column.units) + " " +
+                      (column.align == Align::Right ? "right " : "left ") +
+                      std::to_string(column.indent));
+  }
+  return columns;
+}
+
 class SintraCities : public Station {
  protected:
   SintraCities() {
@@ -64,6 +75,7 @@ TEST_F(SintraCities, AreReplacedInTheOrderOfTheTextWhoseLinesAreReadWhole) {
 
   EXPECT_TRUE(user.seesText("PROCESO FINALIZADO"));
   EXPECT_EQ(user.sees("Reg.Procesados:"), "3");
+  EXPECT_THAT(formatOf(user.list()), ElementsAre("CODIGO 34 right 0", "CIUDAD 240 left 2"));
   EXPECT_EQ(user.currentRow(), "9|PARANÁ");
   const std::vector<std::string> rows = stored();
   ASSERT_EQ(rows.size(), 303u);
@@ -129,6 +141,7 @@ TEST_F(Sintra, StudiesAreRebuiltFromTheirOwnText) {
   user.open(ESTUDIOSSINTRA).press("Importar información desde Archivo EstSin.TXT (Preparado)");
   user.dismiss("PROCESO FINALIZADO");
   EXPECT_EQ(otherStation.value("SELECT CODIGO, length(ESTUDIO) FROM EstudioSintraTPS"), "4|100");
+  EXPECT_THAT(formatOf(user.list()), ElementsAre("Codigo 27 right 1", "Estudio 400 left 1"));
 }
 
 TEST_F(Sintra, ProvincesAreAddedOnceAndLocatedByTheirFirstDigit) {
@@ -141,6 +154,8 @@ TEST_F(Sintra, ProvincesAreAddedOnceAndLocatedByTheirFirstDigit) {
 
   EXPECT_EQ(user.open(CARGAPCIASSINTRA).keys("1").currentRow(), "2|Salta");
   EXPECT_EQ(user.clickRow("Jujuy").keys("1").currentRow(), "11|La Pampa");
+
+  EXPECT_THAT(formatOf(user.list()), ElementsAre("Codigo 26 right 7", "Provincia 200 left 2"));
 }
 
 }  // namespace

@@ -125,6 +125,15 @@ class Designed : public MainProgram {
 TEST_F(Designed, TheImportFormatStandsWhereItsWindowPlacesIt) {
   start({"WINFORMATOARCHIVO"});
   EXPECT_NEAR(innermost().width() - 2 * kRim, 399 * unit(), 2);
+  // Under the fields, a rule from the left edge to 299 units, and the button after it.
+  const QWidget* under = nullptr;
+  for (const QWidget* each : innermost().findChildren<QWidget*>()) {
+    if (each->property("role") == "rule" && each->height() == 1 && each->isVisible()) under = each;
+  }
+  ASSERT_TRUE(under);
+  EXPECT_NEAR(fromLeft(*under), 0, 6);
+  EXPECT_NEAR(fromLeft(*under, under->width()), 299, 2);
+  EXPECT_NEAR(fromLeft(*widget("Otros Items")), 304, 2);
   click("Otros Items");
   EXPECT_NEAR(innermost().width() - 2 * kRim, 571 * unit(), 2);
   // The dividing line runs down the window.
@@ -265,6 +274,28 @@ TEST_F(MainProgram, DialysisDataOpenOnlyForAPatientChosenFromTheList) {
   click("Seleccionar");
   EXPECT_THAT(titles(), ElementsAre("Datos derivados de la Diálisis"));
   EXPECT_TRUE(showsText("BRAVO, BRUNO"));
+}
+
+// Opened by name, the assessments are headed by the patient whom a caller would have left.
+TEST_F(MainProgram, AssessmentsOpenedByNameShowTheirPatient) {
+  otherStation.run(
+      "INSERT INTO Pacientes (NOMBRE, CodigoMutual, NroAfiliado, Letra, CodigoCentro) VALUES"
+      " ('OTRO CENTRO, OLGA', 27, 1001, '', 7), ('ACOSTA, ANA', 27, 1001, '00', 105),"
+      " ('BRAVO, BRUNO', 2728, 1002, '', 105)");
+  start({"VSG", "105", "1001"});
+  ASSERT_THAT(titles(), ElementsAre("Valoración Subjetiva Global"));
+  const auto shown = [&] {
+    std::vector<std::string> texts;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->isVisible() && label->text().contains(',')) {
+        texts.push_back(label->text().toStdString());
+      }
+    }
+    return texts;
+  };
+  EXPECT_THAT(shown(), ElementsAre("ACOSTA, ANA"));
+  press(Qt::Key_Escape);
+  EXPECT_THAT(titles(), IsEmpty());
 }
 
 TEST_F(MainProgram, HaltShowsItsTextAndEnds) {

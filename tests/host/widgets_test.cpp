@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <atomic>
 #include <future>
@@ -182,10 +183,11 @@ TEST_F(Widgets, AListTakesTheWidthsAndHeadingPlacesOfItsFormat) {
   const Control list(ControlKind::List);
   list.node().view.columns = {
       {.heading = "Cob", .width = 4, .units = 36, .headingPlace = HeadingPlace{Align::Right, 1}},
-      {.heading = "Nro", .width = 14, .units = 60},
+      {.heading = "Nro", .width = 14, .units = 60, .align = Align::Right, .indent = 20},
       {.group = "Pac", .width = 50, .units = 139, .groupPlace = HeadingPlace{Align::Left, 45}},
       {.heading = "Estado", .width = 1, .units = 4, .align = Align::Right}};
-  list.node().view.rows = {{"27", "1001", "ACOSTA, ANA", "1"}};
+  list.node().view.rows = {{"27", "1001", "ACOSTA, ANA", "1"},
+                           {"2728", "1002", "BRAVO, BRUNO", "1"}};
   list.node().view.index = 0;
   open(column({list.lines(3), label(std::string(150, 'x'))}));
   settle();
@@ -212,6 +214,11 @@ TEST_F(Widgets, AListTakesTheWidthsAndHeadingPlacesOfItsFormat) {
   EXPECT_GE(ink(0).second, coverage - kHeadingPadding - 3);
   EXPECT_NEAR(ink(2).first - header.sectionViewportPosition(2), 45 * unit / 4, 3);
   EXPECT_GT(ink(3).first, ink(3).second) << "a heading that does not fit is clipped";
+
+  // A cell given an indent stands that far in from its side; the row is not the current one.
+  const auto* page = window->findChild<QTableWidget*>();
+  const QImage cell = page->viewport()->grab(page->visualItemRect(page->item(1, 1))).toImage();
+  EXPECT_NEAR(cell.width() - 1 - inkBetween(cell, 0, cell.width()).second, 20 * unit / 4, 3);
 }
 
 TEST_F(Widgets, SecondHalfOfADoubleClickDoesNotReachTheWindowUnderANotice) {
@@ -319,10 +326,13 @@ void collectAccessible(QAccessibleInterface* node, std::vector<std::string>& fou
     value = text->text(0, text->characterCount());
   }
   const QString description = node->text(QAccessible::Description);
-  const QString shown = name + (value.isEmpty() ? "" : " = " + value) +
-                        (description.isEmpty() || description == name ? "" : " ~ " + description) +
-                        (node->state().checked ? " (x)" : "") +
-                        (node->state().modal ? " [modal]" : "");
+  const QString shown =
+      name + (value.isEmpty() ? "" : " = " + value) +
+      // An alert that repeats its name would be heard twice.
+      (description.isEmpty() || (description == name && node->role() != QAccessible::AlertMessage)
+           ? ""
+           : " ~ " + description) +
+      (node->state().checked ? " (x)" : "") + (node->state().modal ? " [modal]" : "");
   if (!node->state().invisible) {
     found.push_back(std::to_string(node->role()) + " " + shown.toStdString());
   }
@@ -356,7 +366,7 @@ TEST_F(Widgets, ScreenReaderFindsCommandsOptionsAndDropListsByTheirNames) {
 }
 
 TEST_F(Widgets, ScreenReaderHearsEachWindowByItsRoleAndEveryTextOnIt) {
-  const Control status = label("").name("Estado");
+  const Control status = label("").name("Estado").announced();
   const Control marks(ControlKind::List);
   marks.node().view.columns = {{.width = 1, .icon = true}, {.heading = "Nombre", .width = 20}};
   marks.node().view.rows = {{"*", "ACUÑA, BEATRIZ"}, {"", "ÁLVAREZ, NOEMÍ"}};
@@ -366,10 +376,15 @@ TEST_F(Widgets, ScreenReaderHearsEachWindowByItsRoleAndEveryTextOnIt) {
                      {.kind = Mark::Kind::Rule, .place = {10, 17, 190, 0.3}},
                      {.place = {10, 30.2, 60, 5}, .text = "Total de pacientes:"}};
   const auto document = std::make_shared<Document>(Document{.title = "Informe", .pages = {page}});
-  const Control called =
-      column({button("Avisar", [] { message("Proceso terminado"); }),
-              button("Ver", [&] { ask(PreviewView{document}); }),
-              button("Abrir", [] { chooseFile("Archivo", "", "Texto|*.txt"); })});
+  const auto notice = [](Control content) { return [content] { Window("").run(content); }; };
+  const Control called = column(
+      {button("Avisar", [] { message("Proceso terminado"); }),
+       button("Informar", [] { message(Message{.text = "Guardado", .title = "Fin"}); }),
+       button("Alertar", notice(column({label("   "), label("ATENCIÓN !!\nSegunda línea")}))),
+       button("Requerir", notice(table({{.heading = "DETERMINACION"}, {.heading = "FRECUENCIA"}},
+                                       {{"HEMATOCRITO", "Mensual"}}))),
+       button("Ver", [&] { ask(PreviewView{document}); }),
+       button("Abrir", [] { chooseFile("Archivo", "", "Texto|*.txt"); })});
   open(column({display(
                    "", [] { return std::string("ACUÑA, BEATRIZ"); }, 30)
                    .name("Nombre Paciente"),
@@ -387,22 +402,34 @@ TEST_F(Widgets, ScreenReaderHearsEachWindowByItsRoleAndEveryTextOnIt) {
       {"the first window",
        [] {},
        {{Window, "Prueba — Diálisis"},
+        {MenuBar, "Menú principal"},
+        {StatusBar, "Barra de estado"},
         {Dialog, "Prueba"},
         {EditableText, "Nombre Paciente = ACUÑA, BEATRIZ"},
         {Button, "Buscar Paciente"},
-        {StaticText, "Estado"},
+        {Notification, "Estado"},
         {Cell, "Marcado"}}},
-      {"a caption that the procedure sets",
+      // A reader speaks a notification as it shows; no display here brings the event to one.
+      {"a result that the procedure shows",
        [&] { click("Procesar"); },
-       {{StaticText, "PROCESO FINALIZADO"}}},
+       {{Notification, "PROCESO FINALIZADO"}}},
       {"a called window",
        [&] { click("Llamar"); },
        {{Window, "Hija — Diálisis"}, {Dialog, "Prueba"}, {Dialog, "Hija [modal]"}}},
       {"a plain message",
        [&] { click("Avisar"); },
        {{Window, "Diálisis"}, {AlertMessage, "Proceso terminado [modal]"}}},
+      {"a message with a title",
+       [&] { type("\n"), click("Informar"); },
+       {{AlertMessage, "Fin ~ Guardado [modal]"}}},
+      {"a notice without a title",
+       [&] { type("\n"), click("Alertar"); },
+       {{Dialog, "ATENCIÓN !! [modal]"}}},
+      {"a notice of a table",
+       [&] { press(Qt::Key_Escape), click("Requerir"); },
+       {{Dialog, "DETERMINACION / FRECUENCIA [modal]"}}},
       {"the previewer",
-       [&] { type("\n"), click("Ver"); },
+       [&] { press(Qt::Key_Escape), click("Ver"); },
        {{Dialog, "Vista previa - Informe [modal]"},
         {ComboBox, "Zoom: = Ancho de página ~ Acercar (+) o alejar (-)"},
         {Document, "Páginas = DECLARACIÓN JURADA\nTotal de pacientes: 3"}}},
@@ -410,6 +437,7 @@ TEST_F(Widgets, ScreenReaderHearsEachWindowByItsRoleAndEveryTextOnIt) {
        [&] { press(Qt::Key_Escape), click("Abrir"); },
        {{Dialog, "Archivo [modal]"},
         {ComboBox, lookIn + " = " + folder.path()},
+        {Button, "Directorio superior ~ Ir al directorio superior"},
         {ComboBox, "Tipo: = Texto (*.txt)"}}},
   };
   for (const auto& step : kSteps) {

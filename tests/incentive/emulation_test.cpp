@@ -126,6 +126,21 @@ TEST_F(Emulation, FailedAnalysisLeavesTheLastOneOnScreenAndOnPaper) {
                                  HasSubstr("Impreso: 15/03/2024"))));
 }
 
+TEST_F(Emulation, RectificationReadsAsEightLinesAndTabsToSalirBeforeProcesar) {
+  user.open(RECTIFICARCODIGO);
+  std::vector<std::string> texts;
+  for (const std::string& shown : user.outline()) {
+    if (!shown.starts_with("Label ") && !shown.starts_with("Group ")) continue;
+    texts.push_back(shown.substr(0, shown.find(' ', shown.find(' ') + 1)));
+  }
+  EXPECT_THAT(texts, ElementsAre("Label Este", "Label RECTIFICADOS", "Label Los", "Label 1.",
+                                 "Label 2.", "Label 3.", "Label 4.", "Label 5."));
+  std::vector<std::string> visited = {user.focused()};
+  for (int i = 0; i < 4; ++i) visited.push_back(user.key(KeyCode::Tab).focused());
+  EXPECT_THAT(visited, ElementsAre("Ubicación Archivo Pre-Emulación:", "Buscar archivo", "Salir",
+                                   "Procesar", "Ubicación Archivo Pre-Emulación:"));
+}
+
 TEST_F(Emulation, RectificationChangesOnlyTheTwoCodes) {
   std::string everyByte;
   for (int byte = 0; byte < 256; ++byte) everyByte += byte == '\r' || byte == '\n' ? '.' : byte;

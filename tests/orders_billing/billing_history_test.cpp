@@ -78,6 +78,9 @@ TEST_F(BillingHistory, TabGoesThroughTheFiltersAndTheLinesBeforeTheTransferAndTh
                                    "Periodo:", "Calendario", "CUERPO DE FACTURACIÓN (HISTÓRICOS)",
                                    "Historiar Hasta Fecha (INCLUSIVE):", "HISTORIAR INFORMACIÓN",
                                    "Presentación:", "Salir"));
+  // Each list is named as the heading above it reads.
+  EXPECT_EQ(user.list(0).name, "CABEZAL DE FACTURACIÓN (HISTÓRICOS)");
+  EXPECT_EQ(user.list(1).name, "CUERPO DE FACTURACIÓN (HISTÓRICOS)");
 }
 
 TEST_F(BillingHistory, AnyDayFromTheCalendarSelectsItsMonth) {

@@ -62,11 +62,11 @@ TEST_F(OrdersReport, RulesOnlyUnderItsTwoHeadingRowsAndLinesUpTheCodes) {
   const double columns = marks(Mark::Kind::Text, "PACIENTE").at(0).y;
   const double patient = marks(Mark::Kind::Text, "Nro. Afiliado / Apellido y Nombre").at(0).y;
   const double firstOrder = marks(Mark::Kind::Text, "7001").at(0).y;
-  const Rect secondOrder = marks(Mark::Kind::Text, "150123456789012").at(0);
   EXPECT_EQ(rulesBetween(0, columns), 0);
   EXPECT_EQ(rulesBetween(columns, patient), 1);
   EXPECT_EQ(rulesBetween(patient, firstOrder), 1);
-  EXPECT_EQ(rulesBetween(firstOrder, secondOrder.bottom() + secondOrder.height), 0);
+  // Nor above the footer's date.
+  EXPECT_EQ(rulesBetween(firstOrder, 1000), 0);
 
   // The second code of the first order is 0, and leaves its room blank.
   const std::vector<Rect> slashes = marks(Mark::Kind::Text, "/");

@@ -40,6 +40,7 @@ Code appendBytes(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 struct LineFile::State {
+  Code ownTheName();
   Code writePending();
   // NoMoreRecords when the file has no more bytes.
   Code readBlock();
@@ -59,8 +60,28 @@ struct LineFile::State {
   Error lost;
 };
 
+// Nothing of ours is ever a link, so a link at a file's name was left by someone who may write in
+// the shared folder, and writing through it would empty or change a file elsewhere: the link goes,
+// and the lines are written into a file of our own in its place.
+Code LineFile::State::ownTheName() {
+  std::error_code answer;
+  if (mode == InUse::Visiting || !std::filesystem::is_symlink(path, answer)) return Code::Ok;
+  if (diskWriteMustFail()) return diskFull();
+  std::filesystem::remove(path, answer);
+  if (answer) return outcomeOf(answer);
+  if (const Code code = appendBytes(path, ""); failed(code)) return code;
+  reader.close();
+  reader.open(path, std::ios::binary);
+  return reader.is_open() ? Code::Ok : failFromErrno();
+}
+
 Code LineFile::State::writePending() {
   if (pending.empty()) return Code::Ok;
+  if (const Code code = ownTheName(); failed(code)) {
+    pending.clear();
+    if (!failed(lost.code)) lost = lastError();
+    return code;
+  }
   if (endsInMidLine(path)) pending.insert(0, kLineEnd);
   const Code code = appendBytes(path, pending);
   pending.clear();
@@ -91,7 +112,8 @@ LineFile::~LineFile() { close(); }
 
 Code LineFile::open() {
   if (isOpen()) return fail(Code::AlreadyOpen);
-  state_->path = resolvePath(physicalName());
+  state_->path =
+      state_->mode == InUse::Visiting ? resolvePath(physicalName()) : resolveEntry(physicalName());
   if (!fileExists(state_->path)) return fail(Code::FileNotFound);
   if (const Code code = state_->inUse.acquire(state_->path, state_->mode); failed(code))
     return code;
@@ -107,8 +129,15 @@ Code LineFile::open() {
 }
 
 Code LineFile::create() {
-  const std::string path = resolvePath(physicalName());
+  const std::string path = resolveEntry(physicalName());
   if (fileExists(path)) return succeed();
+  // A link that leads nowhere would have the file made where it points.
+  std::error_code answer;
+  if (std::filesystem::is_symlink(path, answer)) {
+    if (diskWriteMustFail()) return diskFull();
+    std::filesystem::remove(path, answer);
+    if (answer) return outcomeOf(answer);
+  }
   if (!folderExists(std::filesystem::path(path).parent_path().string())) {
     return fail(Code::PathNotFound);
   }
@@ -171,6 +200,7 @@ Code LineFile::add(std::string_view line) {
 Code LineFile::removeAll() {
   if (!isOpen()) return fail(Code::NotOpen);
   if (diskWriteMustFail()) return diskFull();
+  if (const Code code = state_->ownTheName(); failed(code)) return code;
   std::error_code answer;
   std::filesystem::resize_file(state_->path, 0, answer);
   if (answer) return outcomeOf(answer);

@@ -1,5 +1,7 @@
 #include "platform/data/line_file.h"
 
+#include <filesystem>
+
 #include "platform/system/disk.h"
 #include "platform/system/faults.h"
 #include "tests/platform/data/sample.h"
@@ -71,6 +73,49 @@ TEST_F(LineFiles, FlushReportsAnyWriteThatFailed) {
     if (!failed(outcome)) break;
   }
   EXPECT_EQ(fileSize("Lineas.txt"), 200'000);
+}
+
+// A work file is emptied and written at its place, so a link that someone left at its name must not
+// carry the writing to the file where it points; a file chosen to be read is read where it is.
+TEST_F(LineFiles, ALinkAtAWorkFilesNameIsWrittenOverAndWhatItPointsToStays) {
+  std::filesystem::create_directory("fuera");
+  for (const char* target : {"fuera/suyo.txt", "fuera/falta.txt"}) {
+    SCOPED_TRACE(target);
+    const bool there = std::string_view(target).ends_with("suyo.txt");
+    if (there) writeBytes(target, "theirs\r\n");
+    std::filesystem::remove("Lineas.txt");
+    std::filesystem::create_symlink(std::filesystem::absolute(target), "Lineas.txt");
+    if (there) {
+      LineFile chosen(resolvePath("Lineas.txt"));
+      ASSERT_OK(chosen.open());
+      std::string line;
+      ASSERT_OK(chosen.next(line));
+      EXPECT_EQ(line, "theirs");
+    }
+
+    createAndOpen(file);
+    ASSERT_OK(file.removeAll());
+    ASSERT_OK(file.add("nuestra"));
+    ASSERT_OK(file.flush());
+    EXPECT_THAT(lines(), testing::ElementsAre("nuestra"));
+    file.close();
+    EXPECT_FALSE(std::filesystem::is_symlink("Lineas.txt"));
+    EXPECT_EQ(readBytes("Lineas.txt"), "nuestra\r\n");
+    EXPECT_EQ(std::filesystem::exists(target), there);
+    if (there) {
+      EXPECT_EQ(readBytes(target), "theirs\r\n");
+    }
+  }
+
+  // Lines added to what a link shows start a file of our own too.
+  std::filesystem::remove("Lineas.txt");
+  std::filesystem::create_symlink(std::filesystem::absolute("fuera/suyo.txt"), "Lineas.txt");
+  createAndOpen(file);
+  ASSERT_OK(file.add("otra"));
+  ASSERT_OK(file.flush());
+  file.close();
+  EXPECT_EQ(readBytes("Lineas.txt"), "otra\r\n");
+  EXPECT_EQ(readBytes("fuera/suyo.txt"), "theirs\r\n");
 }
 
 }  // namespace

@@ -32,7 +32,11 @@ FIGURES = [
      [("under", 16), ("ratio", 2)]),
     ("List locate, 100,000 / 1,000", "ListLocate/ours", "ListLocate/reference",
      [("under", 16), ("ratio", 2)]),
-    ("INC 5.5 list open", "IncOpen/ours", "IncOpen/reference", [("under", 16)]),
+    # Most of the opening is the count of the centre's 240,000 records, which the reference makes
+    # too and SQLite can only make entry by entry: so against the reference, as the other lists
+    # are, and under the tenth of a second past which a person notices the wait. The reference
+    # alone takes 13 to 22 ms from one run to the next on the same machine.
+    ("INC 5.5 list open", "IncOpen/ours", "IncOpen/reference", [("under", 100), ("ratio", 2)]),
     ("INC 5.5 Filtrar", "IncFilter/ours", "IncFilter/reference", [("under", 16)]),
     ("INC 5.5 export", "IncExport/ours", "IncExport/reference", [("ratio", 2)]),
     ("INC 5.5 mass delete", "IncMassDelete/ours", "IncMassDelete/reference", [("ratio", 2)]),

@@ -39,4 +39,38 @@ bool readArgument(const std::string& word, std::string& value) {
   return true;
 }
 
+const char* expectedWord(const int16_t&) { return "un número entero de 0 a 32767"; }
+const char* expectedWord(const uint8_t&) { return "un número entero de 0 a 255"; }
+const char* expectedWord(const double&) { return "un número entero de hasta 15 cifras"; }
+const char* expectedWord(const Date&) {
+  return "una fecha dd/mm/aaaa, o mm/aaaa por el primer día del mes";
+}
+const char* expectedWord(const std::string&) { return "un texto"; }
+
+std::string refusal(std::string_view name, const std::string& word, std::string_view expected) {
+  return std::string(name) + " no puede ser \"" + word + "\": debe ser " + std::string(expected) +
+         ".";
+}
+
+std::string nameAt(std::string_view names, size_t index) {
+  size_t start = names.find_first_not_of(' ');
+  for (size_t skipped = 0; skipped < index && start != names.npos; ++skipped) {
+    start = names.find_first_not_of(' ', names.find(' ', start));
+  }
+  if (start == names.npos) return "el argumento " + std::to_string(index + 1);
+  return std::string(names.substr(start, names.find(' ', start) - start));
+}
+
+std::string countMisfit(Words words, size_t wanted, std::string_view names) {
+  std::string listed;
+  if (words.size() < wanted) {
+    for (size_t i = words.size(); i < wanted; ++i) listed += " " + nameAt(names, i);
+    return (wanted - words.size() == 1 ? "Falta un argumento:" : "Faltan argumentos:") + listed +
+           ".";
+  }
+  if (words.size() == wanted) return {};
+  for (const std::string& word : words.subspan(wanted)) listed += " \"" + word + "\"";
+  return (words.size() - wanted == 1 ? "Sobra un argumento:" : "Sobran argumentos:") + listed + ".";
+}
+
 }  // namespace dialisis

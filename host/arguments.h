@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
@@ -23,13 +24,40 @@ bool readArgument(const std::string& word, double& value);
 bool readArgument(const std::string& word, Date& value);
 bool readArgument(const std::string& word, std::string& value);
 
-// The call of `procedure` with those words, or nothing when they are not its parameters.
+// What a word must be to be read as that type, in the words of the message that refuses it.
+const char* expectedWord(const int16_t&);
+const char* expectedWord(const uint8_t&);
+const char* expectedWord(const double&);
+const char* expectedWord(const Date&);
+const char* expectedWord(const std::string&);
+
+// The message that refuses `word` as the value of `name`.
+std::string refusal(std::string_view name, const std::string& word, std::string_view expected);
+// Which parameters are missing or which words are left over, when `words` are not `wanted`;
+// otherwise empty. `names` names the parameters, separated by blanks.
+std::string countMisfit(Words words, size_t wanted, std::string_view names);
+// The name of the parameter at `index` in `names`.
+std::string nameAt(std::string_view names, size_t index);
+
+// The call of `procedure` with those words, or nothing when they are not its parameters. Then
+// `problem` says which word does not fit and why, naming the parameters after `names`, one word
+// each, as countMisfit does.
 template <class... Parameters>
-std::function<void()> bindArguments(void (*procedure)(Parameters...), Words words) {
+std::function<void()> bindArguments(void (*procedure)(Parameters...), Words words,
+                                    std::string_view names, std::string& problem) {
   std::tuple<std::conditional_t<std::is_pointer_v<Parameters>, std::string, Parameters>...> values;
-  auto word = words.begin();
-  const auto readAll = [&](auto&... value) { return (readArgument(*word++, value) && ...); };
-  if (words.size() != sizeof...(Parameters) || !std::apply(readAll, values)) return {};
+  if (words.size() != sizeof...(Parameters)) {
+    problem = countMisfit(words, sizeof...(Parameters), names);
+    return {};
+  }
+  size_t index = 0;
+  const auto readOne = [&](auto& value) {
+    if (readArgument(words[index], value)) return ++index, true;
+    problem = refusal(nameAt(names, index), words[index], expectedWord(value));
+    return false;
+  };
+  if (!std::apply([&](auto&... value) { return (readOne(value) && ...); }, values)) return {};
+  problem.clear();
   return [procedure, values] {
     [[maybe_unused]] const auto passed = [](const auto& value) {
       if constexpr (requires { value.c_str(); }) {
@@ -40,6 +68,12 @@ std::function<void()> bindArguments(void (*procedure)(Parameters...), Words word
     };
     std::apply([&](const auto&... value) { procedure(passed(value)...); }, values);
   };
+}
+
+template <class... Parameters>
+std::function<void()> bindArguments(void (*procedure)(Parameters...), Words words) {
+  std::string problem;
+  return bindArguments(procedure, words, {}, problem);
 }
 
 }  // namespace dialisis

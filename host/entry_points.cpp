@@ -122,11 +122,13 @@ Launch launchOf(const Library& module, const EntryPoint& entry) {
 struct Callable {
   std::string_view name;
   const char* usage = "";
-  Launch (*bind)(const Library&, std::string_view, Words) = bindAs<Parameterless>;
+  Launch (*bind)(const Library&, std::string_view, Words, std::string_view,
+                 std::string&) = bindAs<Parameterless>;
 
   template <class Signature>
-  static Launch bindAs(const Library& module, std::string_view name, Words words) {
-    return bindArguments(find<Signature>(module, name), words);
+  static Launch bindAs(const Library& module, std::string_view name, Words words,
+                       std::string_view usage, std::string& problem) {
+    return bindArguments(find<Signature>(module, name), words, usage, problem);
   }
 };
 
@@ -192,9 +194,12 @@ Launch launchOf(const Library& module, const std::string& procedure, Words words
   } else if (!inMenu && !takesWords) {
     problem = "El procedimiento " + name + " solo se abre desde la ventana que lo usa.";
   } else {
-    if (takesWords) launch = callable->bind(module, name, words);
+    const std::string usage = takesWords ? callable->usage : "";
+    std::string misfit = countMisfit(words, 0, {});
+    if (takesWords) launch = callable->bind(module, name, words, usage, misfit);
     if (inMenu && words.empty()) launch = launchOf(module, *entry);
-    if (!launch) problem = "Uso: dialisis " + name + " " + (takesWords ? callable->usage : "");
+    if (!launch) problem = misfit + (misfit.empty() ? "" : "\n") + "Uso: dialisis " + name;
+    if (!launch && !usage.empty()) problem += " " + usage;
   }
   return launch;
 }

@@ -1,7 +1,5 @@
 #include "host/session.h"
 
-#include <optional>
-
 #include "platform/dictionary/centres.h"
 #include "platform/dictionary/globals.h"
 #include "platform/system/disk.h"
@@ -21,19 +19,23 @@ struct Options {
   Words call;
 };
 
-std::optional<Options> readOptions(Words words) {
-  Options options;
+// Why the options cannot be read, if they cannot.
+std::string readOptions(Words words, Options& options) {
   for (; !words.empty() && words[0].starts_with('-'); words = words.subspan(2)) {
-    if (words.size() < 2) return {};
-    if (words[0] == "--datos") {
+    const bool folder = words[0] == "--datos";
+    if (!folder && words[0] != "--centro") return "No existe la opción " + words[0] + ".";
+    if (words.size() < 2) {
+      return std::string("Falta ") + (folder ? "la carpeta" : "el número de centro") +
+             " después de " + words[0] + ".";
+    }
+    if (folder) {
       options.folder = words[1];
-    } else if (words[0] != "--centro" || !readArgument(words[1], options.centre) ||
-               options.centre == 0) {
-      return {};
+    } else if (!readArgument(words[1], options.centre) || options.centre == 0) {
+      return refusal(words[0], words[1], "un número entero de 1 a 32767");
     }
   }
   options.call = words;
-  return options;
+  return {};
 }
 
 // These two return the problem, if there is one.
@@ -72,8 +74,10 @@ std::string describeCentre() {
 }  // namespace
 
 Session startSession(Words commandLine) {
-  const std::optional<Options> options = readOptions(commandLine);
-  if (!options) return {.problem = kUsage, .misused = true};
+  Options options;
+  if (const std::string misfit = readOptions(commandLine, options); !misfit.empty()) {
+    return {.problem = misfit + "\n" + kUsage, .misused = true};
+  }
 
   Library module;
   const std::string path = joinPath(programFolder(), "../lib/libdialisis.so");
@@ -82,12 +86,12 @@ Session startSession(Words commandLine) {
   }
   std::string problem;
   Launch first;
-  if (!options->call.empty()) {
-    first = launchOf(module, options->call.front(), options->call.subspan(1), problem);
+  if (!options.call.empty()) {
+    first = launchOf(module, options.call.front(), options.call.subspan(1), problem);
     if (!first) return {.problem = problem, .misused = true};
   }
-  problem = enterFolder(options->folder);
-  if (problem.empty()) problem = chooseCentre(options->centre);
+  problem = enterFolder(options.folder);
+  if (problem.empty()) problem = chooseCentre(options.centre);
   if (!problem.empty()) return {.problem = problem};
   return {.menus = menusOf(module), .centre = describeCentre(), .first = std::move(first)};
 }

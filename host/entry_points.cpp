@@ -53,8 +53,9 @@ void leavePatient(int16_t centre, double affiliate) {
   AliasPacientes.close();
 }
 
-Launch forAssessedPatient(const Library& module, std::string_view name, Words words) {
-  const Launch open = bindArguments(find<decltype(VSG)>(module, name), words);
+Launch forAssessedPatient(const Library& module, std::string_view name, Words words,
+                          std::string_view usage, std::string& problem) {
+  const Launch open = bindArguments(find<decltype(VSG)>(module, name), words, usage, problem);
   int16_t centre = 0;
   double affiliate = 0;
   if (!open || !readArgument(words[0], centre) || !readArgument(words[1], affiliate)) return {};

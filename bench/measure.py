@@ -3,7 +3,9 @@
 usage: measure.py BUILD_FOLDER REGEX
 """
 import json
+import os
 import re
+import statistics
 import subprocess
 import sys
 from pathlib import Path
@@ -86,25 +88,33 @@ def base_name(name):
     return re.sub(r"/(iterations:\d+|real_time|process_time)", "", name)
 
 
+# Each round runs every chosen bench once, in one process of its own and on one core, ours beside
+# its reference; a figure is the median of its rounds, and a ratio the median of the rounds'
+# ratios. On a shared machine the same work took up to twice as long from one process to the next,
+# ours and the references alike, while within a round the two met the same machine.
+ROUNDS = 5
+
+
 def run(names, out):
     if not names:
-        return []
+        return [{} for _ in range(ROUNDS)]
     pattern = "^(" + "|".join(re.escape(n) for n in names) + ")$"
-    # The median of three runs, since a time taken once may catch the machine doing other work.
-    done = subprocess.run([bench, "--benchmark_filter=" + pattern, "--benchmark_out=" + str(out),
-                           "--benchmark_out_format=json", "--benchmark_repetitions=3",
-                           "--benchmark_report_aggregates_only=true"], capture_output=True,
-                          text=True)
-    if done.returncode != 0:
-        sys.exit(done.stdout + done.stderr)
-    return json.loads(out.read_text())["benchmarks"]
+    core = max(os.sched_getaffinity(0))
+    rounds = []
+    for number in range(1, ROUNDS + 1):
+        path = out.with_name(f"{out.stem}-{number}.json")
+        done = subprocess.run([bench, "--benchmark_filter=" + pattern, "--benchmark_out=" + str(path),
+                               "--benchmark_out_format=json"], capture_output=True, text=True,
+                              preexec_fn=lambda: os.sched_setaffinity(0, {core}))
+        if done.returncode != 0:
+            sys.exit(done.stdout + done.stderr)
+        rounds.append(figures_of(json.loads(path.read_text())["benchmarks"]))
+    return rounds
 
 
 def figures_of(results):
     values = {}
     for result in results:
-        if result.get("aggregate_name", "median") != "median":
-            continue
         name = base_name(result.get("run_name", result["name"]))
         unit = {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[result["time_unit"]]
         timed = "real_time" if "/real_time" in result["name"] else "cpu_time"
@@ -123,28 +133,36 @@ def main():
     chosen = [n for n in listed if wanted.search(n)]
     # The transfer's peak is the whole process's, so it runs in a process of its own.
     alone = [n for n in chosen if n.startswith("InvoiceTransfer/ours")]
-    values = figures_of(run([n for n in chosen if n not in alone], out / "benches.json"))
-    values.update(figures_of(run(alone, out / "transfer.json")))
+    rounds = run([n for n in chosen if n not in alone], out / "benches.json")
+    for values, transfer in zip(rounds, run(alone, out / "transfer.json")):
+        values.update(transfer)
     if wanted.search("ProgramMemory"):
         done = subprocess.run([Path(__file__).parent / "program_memory", build],
                               capture_output=True, text=True)
         if done.returncode != 0:
             sys.exit("The program's memory could not be measured:\n" + done.stderr)
-        values["ProgramMemory:peak_MB"] = float(done.stdout.split()[-1])
+        for values in rounds:
+            values["ProgramMemory:peak_MB"] = float(done.stdout.split()[-1])
+
+    def median(name):
+        return statistics.median(values[name] for values in rounds)
+
+    def median_ratio(ours_name, reference_name):
+        return statistics.median(values[ours_name] / values[reference_name] for values in rounds)
 
     failures = 0
     print(f"{'Figure':<40}{'ours':>12}{'reference':>12}   limit")
     for title, ours_name, reference_name, limits in FIGURES:
-        if ours_name not in values:
+        if ours_name not in rounds[0]:
             continue
-        ours = values[ours_name]
-        reference = values.get(reference_name) if reference_name else None
+        ours = median(ours_name)
+        reference = median(reference_name) if reference_name in rounds[0] else None
         unit = "" if ":" in ours_name else " ms"
         verdicts = []
         for kind, limit in limits:
             if kind == "ratio":
-                held = reference is not None and ours <= limit * reference
-                ratio = ours / reference if reference else float("inf")
+                ratio = median_ratio(ours_name, reference_name) if reference else float("inf")
+                held = ratio <= limit
                 verdicts.append(f"at most {limit}x ({ratio:.2f}x) {'ok' if held else 'OVER'}")
             elif kind == "under":
                 held = ours < limit

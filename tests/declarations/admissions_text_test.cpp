@@ -53,6 +53,8 @@ TEST_F(AdmissionsText, ListsEachPatientByTheirPresentStateInNameOrder) {
   EXPECT_EQ(generate(), kHeading + "01/02/2024; ;1002;BRAVO, BRUNO;INCLUIR SALUD;DE ALTA\r\n");
   user.type("Desde Fecha:", "02/02/2024");
   EXPECT_EQ(generate(), kHeading);
+  // After the run and its messages the window closes on the first Esc, as it does before one.
+  EXPECT_TRUE(user.key(KeyCode::Escape).finished());
 }
 
 TEST_F(AdmissionsText, RefusalsLeaveThePreviousOutput) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "frame/pass.h"
 #include "frame/record_services.h"
 
 namespace dialisis {
@@ -68,11 +69,22 @@ bool Form::UP_ABRIR() {
     deleteRecord();
     return false;
   }
-  if (!isInsert()) return true;
+  if (!isInsert()) {
+    warnOfMisfits();
+    return true;
+  }
   if (knobs_.autoNumber && !UP_AUTONUMERAR()) return false;
   if (knobs_.prepareInsert) knobs_.prepareInsert();
   copiaGuardada_ = copyOf(file_.fields());
   return true;
+}
+
+// A value that another program stored and that its field cannot hold shows as another one, 0 for
+// a word in a number: the user must know that what the form shows is not what the file holds.
+void Form::warnOfMisfits() {
+  if (file_.checkStored(takenOf(file_, {}), file_.position().row) == Code::InvalidValue) {
+    message(cannotRead(file_) + "|El formulario no muestra lo que el archivo guarda en ese campo");
+  }
 }
 
 bool Form::UP_AUTONUMERAR() {

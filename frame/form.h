@@ -43,6 +43,7 @@ class Form : public Procedure {
 
  private:
   bool UP_ABRIR();
+  void warnOfMisfits();
   bool UP_AUTONUMERAR();
   void deleteRecord();
   bool isChanged() const;

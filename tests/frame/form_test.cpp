@@ -18,6 +18,19 @@ TEST_F(Diagnoses, InsertTakesTheNextNumberAndRefusesBlankOrRepeatedText) {
   EXPECT_THAT(stored(), ElementsAre("3|", "17|Bocio", "18|Anemia", "19|Gota"));
 }
 
+// Another program stored more than the field holds: the form shows what it can and says so, and
+// what the file holds stays until the user changes it.
+TEST_F(Diagnoses, ChangeOfAStoredValueThatTheFieldCannotHoldSaysSo) {
+  const std::string stored = std::string(120, 'x');
+  seed({"A"});
+  otherStation.run("UPDATE Diagnosticos SET DIAGNOSTICO = '" + stored + "'");
+  user.open(BROWSEDIAGNOSTICOS).press("Cambiar");
+  user.dismiss("campo DIAGNOSTICO");
+  EXPECT_EQ(user.sees("Diagnostico:"), std::string(100, 'x'));
+  user.press("Cancelar");
+  EXPECT_THAT(this->stored(), ElementsAre("1|" + stored));
+}
+
 TEST_F(Diagnoses, CancelledInsertLeavesNoRecord) {
   user.open(BROWSEDIAGNOSTICOS).press("Agregar").press("Cancelar");
   user.press("Agregar").edit("Diagnostico:", "Anemia").key(KeyCode::Escape);
